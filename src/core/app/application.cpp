@@ -1,0 +1,306 @@
+#include "app/application.h"
+
+#include "app/app_state.h"
+#include "app/config.h"
+#include "app/globals.h"
+#include "platform/files.h"
+#include "ui/input_list.h"
+
+#include <string>
+
+Globals* G = nullptr;
+
+namespace {
+const Options* currentOptions = nullptr;
+const Options defaultOptions;
+
+constexpr const char* kTitle = "Tumblewick";
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+constexpr uint32_t kOpaqueRed = 0xFFFF0000;
+const std::string kBannerLine(52, '=');
+
+void writeBanner() {
+    logWrite("%s\n", kBannerLine.c_str());
+    logWrite("%s", kTitle);
+    logWrite("\n%s\n", kBannerLine.c_str());
+    logWrite("\n");
+}
+}  // namespace
+
+const Options& runOptions() { return currentOptions ? *currentOptions : defaultOptions; }
+
+Application::Application(const Options& options, Platform& platform) : options_(options), platform_(platform) {
+    currentOptions = &options_;
+    setPlatform(&platform_);
+}
+
+Application::~Application() {
+    G = nullptr;
+    globals_.reset();
+    Log = nullptr;
+    log_.closeLog();
+    currentOptions = nullptr;
+}
+
+int Application::run() {
+    resetAppState();
+    globals_ = std::make_unique<Globals>(options_.userDir);
+    G = globals_.get();
+
+    if (log_.openLog(G->settings.appFolder() + "Varnoc.log")) Log = &log_;
+    writeBanner();
+
+    if (startUp() < 0) {
+        logWrite("InitApp   FAILED\n");
+        G->window.destroyWindow();
+        shutdown();
+        return 1;
+    }
+    messageLoop();
+    shutdown();
+    return 0;
+}
+
+int Application::startUp() {
+    const std::string configPath = G->settings.configPath();
+    AppConfig config = readAppConfig(configPath);
+    FullScreen = config.fullScreen;
+    LoadingLog = config.loadingLog;
+    LoadingLogEnabled = LoadingLog != 0;
+
+    if (!G->window.createWindow(kTitle, kWidth, kHeight)) return -1;
+
+    G->sound.LoadAll();
+    logWrite("Music & Sounds Loading   OK\n\n");
+
+    ShowFps = config.showFps;
+    logoEnabled_ = config.showLogo != 0;
+    DebugCheats = config.debugCheats;
+
+    int deviceResult = G->device.createDevice(kWidth, kHeight, config.colourBits(), config.vsyncOn(), FullScreen != 0);
+    if (deviceResult < 0) return deviceResult;
+
+    G->window.showWindow();
+    if (G->device.exists()) G->loading.Init();
+
+    startTime_ = platform_.clockTime();
+
+    int inputResult = G->input.createInput();
+    if (inputResult != 0) {
+        G->input.releaseInput();
+        return inputResult < 0 ? inputResult : -1;
+    }
+    G->input.acquireInput(1);
+
+    if (FullScreen) {
+        Input.mouseX = 400;
+        Input.mouseY = 350;
+    } else {
+        Input.mouseX = 400;
+        Input.mouseY = 350;
+        platform_.setCursorPos(400, 350);
+    }
+
+    RunStr = config.runStr;
+    if (!RunStr.empty()) {
+        QuickStart = true;
+        PlayMode = 0;
+        AppMode = 1;
+    }
+
+    G->loading.Progress(10);
+    G->render.initRenderer();
+    G->loading.Progress(20);
+    G->initGame.Load();
+
+    double elapsed = elapsedMs(platform_.clockTime(), startTime_);
+    if (elapsed < kMinimumLoadingMs) platform_.sleepMs(kMinimumLoadingMs - elapsed);
+
+    CodePage = readCodePage(dataPath("data/config/language.ini"));
+    return 0;
+}
+
+void Application::messageLoop() {
+    if (options_.frames == 0) platform_.postQuit();
+    Message message;
+    for (;;) {
+        bool arrived;
+        if (AppActive) {
+            arrived = platform_.peekMessage(message);
+        } else {
+            platform_.waitMessage(message);
+            arrived = true;
+        }
+        if (arrived) {
+            if (message.kind == MessageKind::Quit) break;
+            windowProcedure(message);
+            continue;
+        }
+        frame();
+        ++framesRun_;
+        if (options_.frames >= 0 && framesRun_ >= static_cast<uint64_t>(options_.frames)) platform_.postQuit();
+    }
+}
+
+void Application::windowProcedure(const Message& message) {
+    switch (message.kind) {
+        case MessageKind::KeyDown: {
+            uint32_t key = message.code & 0xFF;
+            G->input.recordTypedChar(static_cast<char>(key));
+            if (AppMode == 0 && G->input.matchTypedCode(DebugCheats ? "ZJ" : "PLUMVERATHOSK"))
+                G->menus.OpenAllCareerDays();
+            if (DebugCheats) {
+                if (key == 19) GamePaused = !GamePaused;
+                if (key == 36) GameSlowMotion = !GameSlowMotion;
+                if (key == 45) UiSlowMotion = !UiSlowMotion;
+                if (key == 113) FullScreenRequest = true;
+            }
+            if (key == 27 && AppMode == 1 && ComicNumber == 0) G->gameInterface.OpenEscapePanel();
+            break;
+        }
+        case MessageKind::Char:
+            if (AppMode == 0 && G->menus.NameEntryActive()) G->menus.NameEntryChar(static_cast<char16_t>(message.code));
+            break;
+        case MessageKind::SysCommand:
+            if (FullScreen) break;
+            if (message.code == kScMinimize) {
+                if (AppMode == 1 && !G->gameInterface.EscapePanelDisplayed()) G->gameInterface.OpenEscapePanel();
+                if (G->sound.MusicPlaying()) G->sound.PauseMusic();
+            } else if (message.code == kScRestore) {
+                if (G->sound.HasMusicStream()) G->sound.ResumeMusic();
+            }
+            break;
+        case MessageKind::Activate:
+            if (FullScreen) {
+                if (message.active) {
+                    if (G->sound.HasMusicStream()) G->sound.ResumeMusic();
+                } else {
+                    if (AppMode == 1 && !G->gameInterface.EscapePanelDisplayed()) G->gameInterface.OpenEscapePanel();
+                    G->sound.PauseMusic();
+                }
+            }
+            AppActive = !message.minimized;
+            G->input.acquireInput(AppActive ? 1 : 0);
+            break;
+        case MessageKind::Close:
+            AppActive = false;
+            G->menus.ParentHidden();
+            G->menus.ParentDeactivated();
+            G->cursor.ParentHidden();
+            G->cursor.ParentDeactivated();
+            G->gameInterface.ParentHidden();
+            G->gameInterface.ParentDeactivated();
+            platform_.postQuit();
+            break;
+        case MessageKind::KeyUp:
+        case MessageKind::Quit: break;
+    }
+}
+
+void Application::frame() {
+    platform_.beginFrame(framesRun_);
+    if (!G->device.testDevice()) return;
+    G->timer.updateTimer(platform_.clockTime());
+    G->render.updateEffects();
+    if (FullScreenRequest) toggleFullScreen();
+    if (!G->device.exists()) return;
+
+    if (ComicNumber == 0) {
+        if (AppMode == 0) {
+            if (ModeSwitchPending) {
+                ModeSwitchPending = false;
+                switchIntoMenus();
+            }
+            G->menus.Update();
+        } else if (AppMode == 1) {
+            if (ModeSwitchPending) {
+                ModeSwitchPending = false;
+                switchIntoGame();
+            }
+            G->gameInterface.Update();
+            G->gameLoop.Update();
+        }
+        if (!G->sound.MusicFading()) G->sound.PlayNextTrackIfIdle();
+        G->cursor.Update();
+        G->input.pollInput(FullScreen != 0);
+        if (ModeSwitchPending) return;
+        G->render.beginScene();
+        G->render.clear(kOpaqueBlack);
+        if (AppMode == 1) G->gameLoop.Draw();
+    } else {
+        G->sound.SetNormalMusicVolume();
+        G->comics.FrameStep();
+        G->comics.Update();
+        G->sound.PlayNextTrackIfIdle();
+        G->cursor.Update();
+        G->input.pollInput(FullScreen != 0);
+        G->render.beginScene();
+        G->render.clear(kOpaqueBlack);
+    }
+    if (ShowFps) drawFrameRate();
+    G->render.endScene();
+    G->render.present();
+}
+
+void Application::drawFrameRate() {
+    double fps = G->timer.countFrame(platform_.clockTime());
+    G->render.drawFps(fps, 750, 5, kOpaqueRed);
+}
+
+void Application::switchIntoMenus() {
+    G->loading.Progress(40);
+    G->gameLoop.Unload();
+    G->loading.Progress(80);
+    G->gameInterface.ReleaseViewResources();
+    G->loading.Progress(130);
+    G->gameInterface.ReleaseHintTextures();
+    G->loading.Progress(G->loading.StartingUp() ? 230 : 170, true);
+    G->menus.AcquireViewResources();
+    G->loading.Progress(210);
+    G->menus.ParentShown();
+    G->menus.ParentActivated();
+    G->menus.SetFullScreenCheckBox(FullScreen != 0);
+    G->loading.Progress(255, true);
+    G->loading.EndStartUp();
+    G->sound.RestartMusic();
+}
+
+void Application::switchIntoGame() {
+    G->menus.ReleaseHelpPictures();
+    G->menus.ReleaseViewResources();
+    G->gameLoop.Load();
+    G->gameInterface.AcquireViewResources();
+    G->gameInterface.LoadHintTextures();
+    G->gameInterface.ParentShown();
+    G->gameInterface.ParentActivated();
+    G->sound.RestartMusic();
+}
+
+// The window and its GL context survive the switch, so the cached resources stay valid; the
+// input is re-created for the new mode and the current mode is rebuilt on the next frame.
+void Application::toggleFullScreen() {
+    FullScreenRequest = false;
+    FullScreen = FullScreen ? 0 : 1;
+    writeFullScreen(G->settings.configPath(), FullScreen);
+    G->menus.ReleaseViewResources();
+    G->cursor.ReleaseResources();
+    G->input.releaseInput();
+    G->window.restoreWindow();
+    G->input.createInput();
+    G->input.acquireInput(1);
+    G->render.initRenderer();
+    G->loading.Init();
+    G->cursor.Reload();
+    ModeSwitchPending = true;
+}
+
+void Application::shutdown() {
+    // The running day writes the profile and stops its sounds: unload it while both exist.
+    G->gameLoop.Unload();
+    G->input.releaseInput();
+    G->device.releaseDevice();
+    G->resources.releaseAll();
+    G->window.destroyWindow();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The program's shell: start-up, the message loop with its frame function, shutdown.
+#include "app/log.h"
+#include "app/options.h"
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <memory>
+
+struct Globals;
+
+class Application {
+public:
+    Application(const Options& options, Platform& platform);
+    ~Application();
+
+    // Runs the game from start-up to shutdown; 0 on a normal end, 1 when start-up failed.
+    int run();
+    uint64_t framesRun() const { return framesRun_; }
+
+    // Exposed for the tests: one message through the window procedure, one frame.
+    void windowProcedure(const Message& message);
+    void frame();
+
+private:
+    int startUp();
+    void messageLoop();
+    void shutdown();
+    void switchIntoMenus();
+    void switchIntoGame();
+    void toggleFullScreen();
+    void drawFrameRate();
+
+    const Options& options_;
+    Platform& platform_;
+    cLog log_;                       // outlives the global objects, so their destructors can log
+    std::unique_ptr<Globals> globals_;
+    uint64_t framesRun_ = 0;
+    bool logoEnabled_ = false;
+    uint64_t startTime_ = 0;
+};
+
+// The options of the running program.
+const Options& runOptions();
+
+// Minimum time the loading screen stays up at start-up.
+inline constexpr double kMinimumLoadingMs = 3000.0;

@@ -1,0 +1,24 @@
+#pragma once
+// The user's config.ini (section CONFIG): display, logging, debug and quick-start switches.
+#include <string>
+
+struct AppConfig {
+    int fullScreen = 3;
+    int loadingLog = 3;
+    int depth = 3;
+    int vsync = 3;
+    int showFps = 3;
+    int showLogo = 3;
+    int debugCheats = 0;
+    std::string runStr;
+
+    // The device only knows 16 and 32 bits and on/off.
+    int colourBits() const { return depth == 16 ? 16 : 32; }
+    bool vsyncOn() const { return vsync != 0; }
+};
+
+AppConfig readAppConfig(const std::string& path);
+void writeFullScreen(const std::string& path, int fullScreen);
+
+// data/config/language.ini: the code page for typed characters, default 1250.
+int readCodePage(const std::string& languageIniPath);

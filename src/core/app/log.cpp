@@ -1,0 +1,74 @@
+#include "app/log.h"
+
+#include "platform/files.h"
+
+#include <cstdarg>
+#include <ctime>
+#include <unistd.h>
+
+cLog* Log = nullptr;
+bool LoadingLogEnabled = false;
+
+namespace {
+constexpr size_t kMessageBuffer = 1024;
+}
+
+cLog::~cLog() { closeLog(); }
+
+bool cLog::openLog(const std::string& path) {
+    closeLog();
+    int fd = openPrivateFileForWriting(path, true);
+    if (fd < 0) return false;
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        return false;
+    }
+    write("Started: %s\n\n", timeString().c_str());
+    return true;
+}
+
+void cLog::write(const char* format, ...) {
+    if (!file_) return;
+    char buffer[kMessageBuffer] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    writeRaw(buffer, std::char_traits<char>::length(buffer));
+}
+
+void cLog::writeRaw(const char* text, size_t length) {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!file_) return;
+    std::fwrite(text, 1, length, file_);
+    std::fflush(file_);
+}
+
+void cLog::closeLog() {
+    if (!file_) return;
+    write("\nFinished: %s\n", timeString().c_str());
+    std::lock_guard<std::mutex> guard(lock_);
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+std::string cLog::timeString() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32] = {};
+    // A fixed 24-hour form whatever the locale: "14:05:09, 08/12/2026".
+    std::strftime(buffer, sizeof buffer, "%H:%M:%S, %d/%m/%Y", &local);
+    return buffer;
+}
+
+void logWrite(const char* format, ...) {
+    if (!Log || !Log->isOpen()) return;
+    char buffer[kMessageBuffer] = {};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    Log->write("%s", buffer);
+}

@@ -1,0 +1,20 @@
+#include "app/summary.h"
+
+#include "app/app_state.h"
+#include "game/counters.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+std::string summaryJson(uint64_t frames) {
+    const char* mode = AppMode == 0 ? "menus" : (PlayMode == 0 ? "career" : "endless");
+    char buffer[1024];
+    std::snprintf(buffer, sizeof buffer,
+                  "{\"frames\":%" PRIu64 ",\"ticks\":%.6g,\"mode\":\"%s\",\"world\":%d,\"day\":%d,\"score\":%d,"
+                  "\"goal\":%d,\"expert_goal\":%d,\"total_score\":%d,\"stars\":%d,\"tables_served\":%d,"
+                  "\"tables_lost\":%d,\"cars_served\":%d,\"cars_lost\":%d,\"days_played\":%d,\"days_passed\":%d,"
+                  "\"trace\":\"%016" PRIx64 "\"}",
+                  frames, SimulatedTicks, mode, WorldIndex, LevelIndex, Score, Goal, ExpertGoal, TotalScore, Stars,
+                  TablesServed, TablesLost, CarsServed, CarsLost, DaysPlayed, DaysPassed, Trace.value());
+    return buffer;
+}

@@ -1,0 +1,84 @@
+#include "engine/input.h"
+
+#include "ui/input_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+InputState Input;
+
+namespace {
+bool pressed(const MouseReading& m, int button) { return (m.buttons[button] & 0x80) != 0; }
+
+void deliverButtonEdge(int button, bool& held, MouseEvent down, MouseEvent up) {
+    bool now = pressed(Input.mouseState, button);
+    bool before = pressed(Input.previousMouseState, button);
+    if (now && !before) {
+        held = true;
+        inputList().deliver(down);
+    } else if (!now && before) {
+        held = false;
+        inputList().deliver(up);
+    }
+}
+}  // namespace
+
+int GE_Input::createInput() {
+    Input.created = true;
+    return 0;
+}
+
+void GE_Input::acquireInput(int flag) {
+    if (!Input.created) return;
+    Input.acquired = flag != 0;
+    platform().acquireMouse(Input.acquired);
+}
+
+void GE_Input::releaseInput() {
+    if (!Input.created) return;
+    acquireInput(0);
+    Input.created = false;
+}
+
+void GE_Input::pollInput(bool fullScreen) {
+    Input.previousMouseState = Input.mouseState;
+    MouseReading reading;
+    MouseReadResult result = platform().readMouse(reading);
+    if (result == MouseReadResult::NotAcquired) {
+        // Re-acquire and keep the previous buttons, so that a release is not lost.
+        acquireInput(1);
+        return;
+    }
+    Input.mouseState = result == MouseReadResult::Ok ? reading : MouseReading{};
+
+    if (fullScreen) {
+        Input.mouseX = static_cast<int32_t>(std::trunc(Input.mouseX + 1.5 * Input.mouseState.dx));
+        Input.mouseY = static_cast<int32_t>(std::trunc(Input.mouseY + 1.5 * Input.mouseState.dy));
+        Input.mouseX = std::clamp(Input.mouseX, 0, Input.mouseLimitX);
+        Input.mouseY = std::clamp(Input.mouseY, 0, Input.mouseLimitY);
+    } else if (result == MouseReadResult::Ok) {
+        Input.mouseX = reading.gameX;
+        Input.mouseY = reading.gameY;
+    }
+
+    if (Input.mouseState.wheel > 0)
+        inputList().deliver(MouseEvent::WheelForward);
+    else if (Input.mouseState.wheel < 0)
+        inputList().deliver(MouseEvent::WheelBack);
+    deliverButtonEdge(0, Input.leftHeld, MouseEvent::LeftDown, MouseEvent::LeftUp);
+    deliverButtonEdge(1, Input.rightHeld, MouseEvent::RightDown, MouseEvent::RightUp);
+}
+
+void GE_Input::recordTypedChar(char c) {
+    Input.typedBuffer.erase(0, 1);
+    Input.typedBuffer.push_back(c);
+}
+
+bool GE_Input::matchTypedCode(const std::string& code) {
+    if (code.size() > kTypedBufferLength) return false;
+    if (Input.typedBuffer.compare(kTypedBufferLength - code.size(), code.size(), code) != 0) return false;
+    resetTypedBuffer();
+    return true;
+}
+
+void GE_Input::resetTypedBuffer() { Input.typedBuffer.assign(kTypedBufferLength, '0'); }

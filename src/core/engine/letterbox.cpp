@@ -1,0 +1,30 @@
+#include "engine/letterbox.h"
+
+#include <cmath>
+
+Viewport letterbox(int windowWidth, int windowHeight, int gameWidth, int gameHeight) {
+    Viewport v;
+    if (windowWidth <= 0 || windowHeight <= 0) return v;
+    // Compare aspects in integers: window wider than the game gets bars left and right.
+    if (static_cast<long long>(windowWidth) * gameHeight > static_cast<long long>(windowHeight) * gameWidth) {
+        v.height = windowHeight;
+        v.width = static_cast<int>(static_cast<long long>(windowHeight) * gameWidth / gameHeight);
+    } else {
+        v.width = windowWidth;
+        v.height = static_cast<int>(static_cast<long long>(windowWidth) * gameHeight / gameWidth);
+    }
+    v.x = (windowWidth - v.width) / 2;
+    v.y = (windowHeight - v.height) / 2;
+    return v;
+}
+
+void windowToGame(const Viewport& view, int windowX, int windowY, int& gameX, int& gameY, int gameWidth,
+                  int gameHeight) {
+    if (view.width <= 0 || view.height <= 0) {
+        gameX = windowX;
+        gameY = windowY;
+        return;
+    }
+    gameX = static_cast<int>(std::floor((windowX - view.x) * static_cast<double>(gameWidth) / view.width));
+    gameY = static_cast<int>(std::floor((windowY - view.y) * static_cast<double>(gameHeight) / view.height));
+}

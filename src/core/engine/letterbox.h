@@ -1,0 +1,11 @@
+#pragma once
+// The 800 x 600 picture scaled into a window of any size with its aspect kept.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+Viewport letterbox(int windowWidth, int windowHeight, int gameWidth = 800, int gameHeight = 600);
+
+// A window pixel mapped into game pixels (not clamped: points in the bars map outside 0..800).
+void windowToGame(const Viewport& view, int windowX, int windowY, int& gameX, int& gameY, int gameWidth = 800,
+                  int gameHeight = 600);

@@ -1,0 +1,17 @@
+#pragma once
+// The loading screen with its progress bar. At start-up only the last values are drawn.
+class cLoading {
+public:
+    void Init() { startingUp_ = true; }
+    // Draws the bar unless suppressed during start-up; `always` draws it in any case.
+    void Progress(int value, bool always = false) {
+        if (always || !startingUp_) lastDrawn_ = value;
+    }
+    void EndStartUp() { startingUp_ = false; }
+    bool StartingUp() const { return startingUp_; }
+    int LastDrawn() const { return lastDrawn_; }
+
+private:
+    bool startingUp_ = true;
+    int lastDrawn_ = 0;
+};

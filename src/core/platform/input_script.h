@@ -1,0 +1,71 @@
+#pragma once
+// Recorded input, one event per line: "FRAME KIND VALUES". The kinds:
+//   move X Y      cursor at game pixel (X, Y)
+//   down B, up B  mouse button B pressed / released (0 left, 1 right)
+//   wheel N       wheel turned by N (positive: forward)
+//   key VK        key pressed (virtual-key code), keyup VK released
+//   char U        one typed UTF-16 unit
+//   activate A M  window activation: A active, M minimised (0 or 1)
+//   close         the window's close button
+// Messages (key, keyup, char, activate, close) are handled before frame FRAME runs; mouse
+// events change the state that frame FRAME polls.
+// Lines starting with '#' and blank lines are ignored. Frames never decrease.
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ScriptKind { Move, Down, Up, Wheel, Key, KeyUp, Char, Activate, Close };
+
+struct ScriptEvent {
+    uint64_t frame = 0;
+    ScriptKind kind = ScriptKind::Move;
+    int32_t a = 0, b = 0;
+};
+
+struct ParsedScript {
+    std::vector<ScriptEvent> events;
+    std::string error;  // "line N: ..." when the text is not a valid script
+};
+
+ParsedScript parseInputScript(std::string_view text);
+std::string formatScriptEvent(const ScriptEvent& e);
+
+// Passes everything through to the real platform and writes the input it sees to a file.
+class RecordingPlatform : public Platform {
+public:
+    RecordingPlatform(Platform& inner, const std::string& path);
+    ~RecordingPlatform() override;
+    bool ok() const { return file_ != nullptr; }
+
+    bool createWindow(const std::string& t, int w, int h, bool fs) override { return inner_.createWindow(t, w, h, fs); }
+    void showWindow() override { inner_.showWindow(); }
+    void setFullScreen(bool fs) override { inner_.setFullScreen(fs); }
+    void destroyWindow() override { inner_.destroyWindow(); }
+    bool peekMessage(Message& out) override;
+    void waitMessage(Message& out) override;
+    void postQuit() override { inner_.postQuit(); }
+    uint64_t clockTime() override { return inner_.clockTime(); }
+    void sleepMs(double ms) override { inner_.sleepMs(ms); }
+    void beginFrame(uint64_t frameIndex) override;
+    void acquireMouse(bool a) override { inner_.acquireMouse(a); }
+    MouseReadResult readMouse(MouseReading& out) override;
+    void setCursorPos(int x, int y) override { inner_.setCursorPos(x, y); }
+    void showError(const std::string& c, const std::string& t) override { inner_.showError(c, t); }
+    bool headless() const override { return inner_.headless(); }
+    GraphicsDevice& graphics() override { return inner_.graphics(); }
+
+private:
+    void record(ScriptKind kind, int32_t a = 0, int32_t b = 0);
+    void recordMessage(const Message& m);
+
+    Platform& inner_;
+    FILE* file_ = nullptr;
+    uint64_t framesBegun_ = 0;
+    int32_t lastX_ = -1, lastY_ = -1;
+    uint8_t lastButtons_[2] = {};
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The services the game asks of its host: a window with its messages, a clock, the mouse,
+// an error box. The SDL backend and the headless backend implement this interface;
+// nothing in core knows which one runs.
+#include <cstdint>
+#include <string>
+
+class GraphicsDevice;
+
+// Messages the window procedure handles, as the host's events are translated into them.
+enum class MessageKind : uint8_t {
+    KeyDown,     // code: virtual-key code (letters 65..90, digits 48..57, Escape 27, ...)
+    KeyUp,
+    Char,        // code: one UTF-16 unit typed by the player
+    Activate,    // active: window has focus; minimized: window is iconic
+    SysCommand,  // code: SC_MINIMIZE or SC_RESTORE
+    Close,
+    Quit,        // the posted quit message that ends the loop
+};
+
+inline constexpr uint32_t kScMinimize = 0xF020;
+inline constexpr uint32_t kScRestore = 0xF120;
+
+struct Message {
+    MessageKind kind = MessageKind::Quit;
+    uint32_t code = 0;
+    bool active = false;
+    bool minimized = false;
+};
+
+// The mouse as the input poll reads it once a frame: relative motion since the last read,
+// the button bytes (bit 7 set = pressed; 0 left, 1 right) and the cursor in game pixels.
+struct MouseReading {
+    int32_t dx = 0, dy = 0, wheel = 0;
+    uint8_t buttons[8] = {};
+    int32_t gameX = 0, gameY = 0;
+};
+
+enum class MouseReadResult { Ok, NotAcquired, Failed };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual bool createWindow(const std::string& title, int width, int height, bool fullScreen) = 0;
+    virtual void showWindow() = 0;
+    virtual void setFullScreen(bool fullScreen) = 0;
+    virtual void destroyWindow() = 0;
+
+    // Removes and returns the next message, or false when the queue is empty.
+    virtual bool peekMessage(Message& out) = 0;
+    // Blocks until a message arrives.
+    virtual void waitMessage(Message& out) = 0;
+    virtual void postQuit() = 0;
+
+    // Monotonic time in clock units (see engine/timer.h), never 0; wraps like a 32-bit
+    // millisecond counter.
+    virtual uint64_t clockTime() = 0;
+    virtual void sleepMs(double ms) = 0;
+    // Called once at the start of every frame function with the number of frames run so far.
+    virtual void beginFrame(uint64_t frameIndex) = 0;
+
+    virtual void acquireMouse(bool acquire) = 0;
+    virtual MouseReadResult readMouse(MouseReading& out) = 0;
+    // Moves the system cursor to a point in game pixels (windowed mode).
+    virtual void setCursorPos(int gameX, int gameY) = 0;
+
+    virtual void showError(const std::string& caption, const std::string& text) = 0;
+    virtual bool headless() const = 0;
+    virtual GraphicsDevice& graphics() = 0;
+};
+
+// The platform the running program uses; set by the entry before start-up.
+Platform& platform();
+void setPlatform(Platform* p);

@@ -1,0 +1,14 @@
+#pragma once
+// The writable folder of the player: config.ini, the save file and the log live there.
+#include <string>
+
+// AppFolder as the shipped configuration names it; an absolute path, "..", or an empty value
+// fall back to "Tumblewick", so the folder always stays below the user's data folder.
+std::string sanitizeAppFolder(const std::string& name);
+
+// The folder with '/' separators and a trailing '/'. An override (from --user-dir) is used as
+// it stands; otherwise $XDG_DATA_HOME (default ~/.local/share) followed by AppFolder.
+std::string resolveAppFolder(const std::string& overrideDir, const std::string& shippedConfigPath);
+
+// Creates the folder (0700) and seeds config.ini from the shipped copy when the user has none.
+bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath);

@@ -1,0 +1,98 @@
+// The tumblewick executable: reads the optional command line, picks the host, runs the shell.
+#include "app/application.h"
+#include "app/options.h"
+#include "app/summary.h"
+#include "headless/headless_platform.h"
+#include "platform/files.h"
+#include "platform/input_script.h"
+#include "sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#ifndef TW_INSTALL_DATA_DIR
+#define TW_INSTALL_DATA_DIR "/usr/local/share/tumblewick"
+#endif
+
+namespace {
+
+std::string executableFolder() {
+    char buffer[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return ".";
+    std::string path(buffer, static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string defaultDataDirectory() {
+    std::string besideExecutable = executableFolder();
+    if (fileExists(besideExecutable + "/data/config/config.ini")) return besideExecutable;
+    return TW_INSTALL_DATA_DIR;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "tumblewick: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) return fail(parsed.error);
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tumblewick %s\n", TW_VERSION);
+        return 0;
+    }
+
+    setDataDirectory(options.dataDir.empty() ? defaultDataDirectory() : options.dataDir);
+
+    std::vector<ScriptEvent> script;
+    if (!options.inputFile.empty()) {
+        auto text = readWholeFile(options.inputFile);
+        if (!text) return fail("cannot read input file '" + options.inputFile + "'");
+        ParsedScript parsedScript = parseInputScript(*text);
+        if (!parsedScript.error.empty()) return fail(options.inputFile + ": " + parsedScript.error);
+        script = std::move(parsedScript.events);
+    }
+
+    std::unique_ptr<Platform> host;
+    if (options.headless) {
+        host = std::make_unique<HeadlessPlatform>(options.frameMs, std::move(script));
+    } else {
+        if (!script.empty()) return fail("--input needs --headless");
+        auto sdl = std::make_unique<SdlPlatform>();
+        if (!sdl->initialised()) return fail(std::string("cannot open a window: ") + SDL_GetError());
+        host = std::move(sdl);
+    }
+
+    std::unique_ptr<RecordingPlatform> recorder;
+    Platform* active = host.get();
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<RecordingPlatform>(*host, options.recordFile);
+        if (!recorder->ok()) return fail("cannot write record file '" + options.recordFile + "'");
+        active = recorder.get();
+    }
+
+    int status;
+    uint64_t frames;
+    {
+        Application app(options, *active);
+        status = app.run();
+        frames = app.framesRun();
+    }
+    if (options.summary) std::printf("%s\n", summaryJson(frames).c_str());
+    return status;
+}

@@ -1,0 +1,137 @@
+#include "headless/headless_platform.h"
+
+#include <cstdio>
+
+namespace {
+bool isMouseEvent(ScriptKind k) {
+    return k == ScriptKind::Move || k == ScriptKind::Down || k == ScriptKind::Up || k == ScriptKind::Wheel;
+}
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(double frameMs, std::vector<ScriptEvent> script,
+                                   std::unique_ptr<GraphicsDevice> device)
+    : frameUnits_(msToClockUnits(frameMs)),
+      clock_(1000 * kClockUnitsPerMs),  // the timer takes a previous time of 0 for "no frame yet"
+      script_(std::move(script)), device_(std::move(device)) {
+    if (!device_) device_ = std::make_unique<NullGraphicsDevice>();
+}
+
+void HeadlessPlatform::showWindow() {
+    Message m;
+    m.kind = MessageKind::Activate;
+    m.active = true;
+    queue_.push_back(m);
+}
+
+bool HeadlessPlatform::nextScriptedMessage(Message& out, bool anyFrame) {
+    while (nextMessage_ < script_.size()) {
+        const ScriptEvent& e = script_[nextMessage_];
+        if (isMouseEvent(e.kind)) {
+            ++nextMessage_;
+            continue;
+        }
+        if (!anyFrame && e.frame > framesBegun_) return false;
+        ++nextMessage_;
+        out = Message{};
+        out.code = static_cast<uint32_t>(e.a);
+        switch (e.kind) {
+            case ScriptKind::Key: out.kind = MessageKind::KeyDown; break;
+            case ScriptKind::KeyUp: out.kind = MessageKind::KeyUp; break;
+            case ScriptKind::Char: out.kind = MessageKind::Char; break;
+            case ScriptKind::Activate:
+                out.kind = MessageKind::Activate;
+                out.active = e.a != 0;
+                out.minimized = e.b != 0;
+                out.code = 0;
+                break;
+            default: out.kind = MessageKind::Close; break;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool HeadlessPlatform::peekMessage(Message& out) {
+    if (!queue_.empty()) {
+        out = queue_.front();
+        queue_.pop_front();
+        return true;
+    }
+    return nextScriptedMessage(out, false);
+}
+
+// No frame runs while the window is inactive, so the next scripted message comes at once; with
+// nothing left to come the run ends as if the window were closed.
+void HeadlessPlatform::waitMessage(Message& out) {
+    if (peekMessage(out) || nextScriptedMessage(out, true)) return;
+    out = Message{};
+    out.kind = MessageKind::Close;
+}
+
+void HeadlessPlatform::postQuit() {
+    Message m;
+    m.kind = MessageKind::Quit;
+    queue_.push_back(m);
+}
+
+void HeadlessPlatform::sleepMs(double ms) {
+    if (ms <= 0) return;
+    advance(msToClockUnits(ms));
+}
+
+void HeadlessPlatform::advance(uint64_t units) {
+    clock_ = (clock_ + units) % kClockWrapUnits;
+    if (clock_ == 0) clock_ = 1;
+}
+
+void HeadlessPlatform::beginFrame(uint64_t frameIndex) {
+    framesBegun_ = frameIndex + 1;
+    advance(frameUnits_);
+    applyMouseEvents(frameIndex);
+}
+
+void HeadlessPlatform::applyMouseEvents(uint64_t frameIndex) {
+    while (nextMouse_ < script_.size() && script_[nextMouse_].frame <= frameIndex) {
+        const ScriptEvent& e = script_[nextMouse_++];
+        switch (e.kind) {
+            case ScriptKind::Move: injectMouseMove(e.a, e.b); break;
+            case ScriptKind::Down: injectMouseButton(e.a, true); break;
+            case ScriptKind::Up: injectMouseButton(e.a, false); break;
+            case ScriptKind::Wheel: wheel_ += e.a; break;
+            default: break;
+        }
+    }
+}
+
+void HeadlessPlatform::injectMouseMove(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+void HeadlessPlatform::injectMouseButton(int button, bool pressed) {
+    if (button >= 0 && button < 8) buttons_[button] = pressed ? 0x80 : 0;
+}
+
+MouseReadResult HeadlessPlatform::readMouse(MouseReading& out) {
+    if (!acquired_) return MouseReadResult::NotAcquired;
+    out = MouseReading{};
+    out.dx = x_ - lastReadX_;
+    out.dy = y_ - lastReadY_;
+    out.wheel = wheel_;
+    out.gameX = x_;
+    out.gameY = y_;
+    for (int i = 0; i < 8; ++i) out.buttons[i] = buttons_[i];
+    lastReadX_ = x_;
+    lastReadY_ = y_;
+    wheel_ = 0;
+    return MouseReadResult::Ok;
+}
+
+void HeadlessPlatform::setCursorPos(int x, int y) {
+    x_ = lastReadX_ = x;
+    y_ = lastReadY_ = y;
+}
+
+void HeadlessPlatform::showError(const std::string& caption, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}

@@ -1,0 +1,243 @@
+#include "sdl/sdl_platform.h"
+
+#include "engine/letterbox.h"
+#include "engine/timer.h"
+#include "sdl/sdl_graphics.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+constexpr double kClockStartMs = 1000.0;
+
+// UTF-8 text from SDL to UTF-16 units; malformed bytes are skipped.
+template <typename Emit>
+void utf8ToUtf16(const char* text, Emit emit) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        uint32_t c = *p;
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0) {
+            ++p;
+            continue;
+        }
+        c = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        ++p;
+        bool ok = true;
+        for (int i = 0; i < extra; ++i, ++p) {
+            if ((*p & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (*p & 0x3F);
+        }
+        if (!ok) continue;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            emit(static_cast<uint32_t>(0xD800 + (c >> 10)));
+            emit(static_cast<uint32_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            emit(c);
+        }
+    }
+}
+}  // namespace
+
+uint32_t virtualKeyFromSdl(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint32_t>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint32_t>('0' + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<uint32_t>(112 + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL: case SDLK_RCTRL: return 17;
+        case SDLK_LALT: case SDLK_RALT: return 18;
+        case SDLK_PAUSE: return 19;
+        case SDLK_ESCAPE: return 27;
+        case SDLK_SPACE: return 32;
+        case SDLK_PAGEUP: return 33;
+        case SDLK_PAGEDOWN: return 34;
+        case SDLK_END: return 35;
+        case SDLK_HOME: return 36;
+        case SDLK_LEFT: return 37;
+        case SDLK_UP: return 38;
+        case SDLK_RIGHT: return 39;
+        case SDLK_DOWN: return 40;
+        case SDLK_INSERT: return 45;
+        case SDLK_DELETE: return 46;
+        default: return 0;
+    }
+}
+
+SdlPlatform::SdlPlatform() {
+    initialised_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    counterStart_ = SDL_GetPerformanceCounter();
+    counterPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    graphics_ = std::make_unique<SdlGraphicsDevice>(window_);
+}
+
+SdlPlatform::~SdlPlatform() {
+    graphics_.reset();
+    destroyWindow();
+    if (initialised_) SDL_Quit();
+}
+
+bool SdlPlatform::createWindow(const std::string& title, int width, int height, bool fullScreen) {
+    if (!initialised_) return false;
+    fullScreen_ = fullScreen;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) return false;
+    SDL_StartTextInput();
+    return true;
+}
+
+void SdlPlatform::showWindow() {
+    if (!window_) return;
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
+void SdlPlatform::setFullScreen(bool fullScreen) {
+    fullScreen_ = fullScreen;
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    applyMouseMode();
+}
+
+void SdlPlatform::destroyWindow() {
+    if (graphics_) graphics_->release();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+void SdlPlatform::push(MessageKind kind, uint32_t code, bool active, bool minimized) {
+    Message m;
+    m.kind = kind;
+    m.code = code;
+    m.active = active;
+    m.minimized = minimized;
+    queue_.push_back(m);
+}
+
+void SdlPlatform::translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: push(MessageKind::Close); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: push(MessageKind::Close); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: push(MessageKind::Activate, 0, true, false); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: push(MessageKind::Activate, 0, false, false); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    push(MessageKind::SysCommand, kScMinimize);
+                    push(MessageKind::Activate, 0, false, true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    push(MessageKind::SysCommand, kScRestore);
+                    push(MessageKind::Activate, 0, true, false);
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) break;  // a held key counts once (Pause and Home toggle)
+            uint32_t vk = virtualKeyFromSdl(event.key.keysym.sym);
+            if (vk) push(MessageKind::KeyDown, vk);
+            // Text input carries no Backspace or Return; the name entry needs them as characters.
+            if (vk == 8 || vk == 13) push(MessageKind::Char, vk);
+            break;
+        }
+        case SDL_KEYUP: {
+            uint32_t vk = virtualKeyFromSdl(event.key.keysym.sym);
+            if (vk) push(MessageKind::KeyUp, vk);
+            break;
+        }
+        case SDL_TEXTINPUT: utf8ToUtf16(event.text.text, [this](uint32_t unit) { push(MessageKind::Char, unit); }); break;
+        case SDL_MOUSEMOTION:
+            dx_ += event.motion.xrel;
+            dy_ += event.motion.yrel;
+            break;
+        case SDL_MOUSEWHEEL: wheel_ += event.wheel.y * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1); break;
+        default: break;
+    }
+}
+
+bool SdlPlatform::peekMessage(Message& out) {
+    SDL_Event event;
+    while (queue_.empty() && SDL_PollEvent(&event)) translate(event);
+    if (queue_.empty()) return false;
+    out = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+
+void SdlPlatform::waitMessage(Message& out) {
+    SDL_Event event;
+    // A quit posted while minimised is already queued: never block past it.
+    while (queue_.empty()) {
+        if (!SDL_WaitEvent(&event)) {
+            push(MessageKind::Close);
+            break;
+        }
+        translate(event);
+    }
+    out = queue_.front();
+    queue_.pop_front();
+}
+
+void SdlPlatform::postQuit() { push(MessageKind::Quit); }
+
+uint64_t SdlPlatform::clockTime() {
+    double ms = static_cast<double>(SDL_GetPerformanceCounter() - counterStart_) / counterPerMs_ + kClockStartMs;
+    uint64_t units = msToClockUnits(ms) % kClockWrapUnits;
+    return units ? units : 1;
+}
+
+void SdlPlatform::sleepMs(double ms) {
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void SdlPlatform::applyMouseMode() {
+    // Full screen reads relative motion like an exclusive mouse; a window reads the cursor.
+    SDL_SetRelativeMouseMode(acquired_ && fullScreen_ ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlPlatform::acquireMouse(bool acquire) {
+    acquired_ = acquire;
+    applyMouseMode();
+}
+
+MouseReadResult SdlPlatform::readMouse(MouseReading& out) {
+    if (!acquired_) return MouseReadResult::NotAcquired;
+    out = MouseReading{};
+    int x = 0, y = 0;
+    Uint32 buttons = SDL_GetMouseState(&x, &y);
+    out.dx = dx_;
+    out.dy = dy_;
+    out.wheel = wheel_;
+    dx_ = dy_ = wheel_ = 0;
+    out.buttons[0] = (buttons & SDL_BUTTON_LMASK) ? 0x80 : 0;
+    out.buttons[1] = (buttons & SDL_BUTTON_RMASK) ? 0x80 : 0;
+    out.buttons[2] = (buttons & SDL_BUTTON_MMASK) ? 0x80 : 0;
+    int w = 800, h = 600;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    windowToGame(letterbox(w, h), x, y, out.gameX, out.gameY);
+    return MouseReadResult::Ok;
+}
+
+void SdlPlatform::setCursorPos(int gameX, int gameY) {
+    if (!window_) return;
+    int w = 800, h = 600;
+    SDL_GetWindowSize(window_, &w, &h);
+    Viewport v = letterbox(w, h);
+    SDL_WarpMouseInWindow(window_, v.x + gameX * v.width / 800, v.y + gameY * v.height / 600);
+}
+
+void SdlPlatform::showError(const std::string& caption, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The desktop host: an SDL2 window with an OpenGL context, its events turned into the game's
+// window messages, the mouse, the clock and the error box.
+#include "platform/graphics.h"
+#include "platform/platform.h"
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+    // False when SDL's video could not start; the reason is in SDL_GetError.
+    bool initialised() const { return initialised_; }
+
+    bool createWindow(const std::string& title, int width, int height, bool fullScreen) override;
+    void showWindow() override;
+    void setFullScreen(bool fullScreen) override;
+    void destroyWindow() override;
+    bool peekMessage(Message& out) override;
+    void waitMessage(Message& out) override;
+    void postQuit() override;
+    uint64_t clockTime() override;
+    void sleepMs(double ms) override;
+    void beginFrame(uint64_t) override {}
+    void acquireMouse(bool acquire) override;
+    MouseReadResult readMouse(MouseReading& out) override;
+    void setCursorPos(int gameX, int gameY) override;
+    void showError(const std::string& caption, const std::string& text) override;
+    bool headless() const override { return false; }
+    GraphicsDevice& graphics() override { return *graphics_; }
+
+    SDL_Window* window() const { return window_; }
+
+private:
+    void translate(const SDL_Event& event);
+    void push(MessageKind kind, uint32_t code = 0, bool active = false, bool minimized = false);
+    void applyMouseMode();
+
+    bool initialised_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<GraphicsDevice> graphics_;
+    std::deque<Message> queue_;
+    bool fullScreen_ = false;
+    bool acquired_ = false;
+    int32_t dx_ = 0, dy_ = 0, wheel_ = 0;
+    uint64_t counterStart_ = 0;
+    double counterPerMs_ = 1;
+};
+
+// SDL key symbol to the virtual-key code the typed history holds; 0 for keys the game ignores.
+uint32_t virtualKeyFromSdl(SDL_Keycode key);

@@ -1,0 +1,208 @@
+#include "app/app_state.h"
+#include "app/application.h"
+#include "app/config.h"
+#include "app/globals.h"
+#include "app/options.h"
+#include "engine/letterbox.h"
+#include "headless/headless_platform.h"
+#include "platform/files.h"
+#include "platform/input_script.h"
+#include "settings/app_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string freshFolder(const std::string& name) {
+    std::string dir = ::testing::TempDir() + "/tw_" + name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A data folder with a shipped config.ini, and a user folder, for whole-application runs.
+struct AppFixture : ::testing::Test {
+    std::string dataDir, userDir;
+    Options options;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = freshFolder(std::string(info->name()) + "_data");
+        userDir = freshFolder(std::string(info->name()) + "_user");
+        fs::create_directories(dataDir + "/data/config");
+        writeFileAtomically(dataDir + "/data/config/config.ini",
+                            "[CONFIG]\nAppFolder=Tumblewick\nFullScreen=0\nShowLogo=0\nShowFPS=0\n");
+        setDataDirectory(dataDir);
+        options.headless = true;
+        options.userDir = userDir;
+    }
+    void TearDown() override { setDataDirectory("."); }
+
+    std::string logText() { return readWholeFile(userDir + "/Varnoc.log").value_or(""); }
+};
+
+TEST_F(AppFixture, StartAndQuitWritesTheWholeLog) {
+    options.frames = 3;
+    {
+        HeadlessPlatform host(options.frameMs);
+        Application app(options, host);
+        EXPECT_EQ(app.run(), 0);
+        EXPECT_EQ(app.framesRun(), 3u);
+    }
+
+    std::string log = logText();
+    std::string banner(52, '=');
+    std::regex shape("^Started: \\d\\d:\\d\\d:\\d\\d, \\d\\d/\\d\\d/\\d{4}\n\n" + banner + "\nTumblewick\n" + banner +
+                     "\n\nMusic & Sounds Loading   OK\n\n[^]*\n releaseAll \n[^]*Release Levels\n\n[^]*"
+                     "\n--- ~CGameLoop\\(\\) ---\nrelease\nend destructor\n"
+                     "\nFinished: \\d\\d:\\d\\d:\\d\\d, \\d\\d/\\d\\d/\\d{4}\n$");
+    EXPECT_TRUE(std::regex_match(log, shape)) << log;
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+}
+
+TEST_F(AppFixture, SeedsUserConfigOnceAndReadsDefaults) {
+    options.frames = 1;
+    {
+        HeadlessPlatform host(options.frameMs);
+        Application app(options, host);
+        ASSERT_EQ(app.run(), 0);
+    }
+    std::string userConfig = userDir + "/config.ini";
+    ASSERT_TRUE(fileExists(userConfig));
+    EXPECT_EQ(readAppConfig(userConfig).showLogo, 0);
+    // An existing user configuration is never replaced.
+    writeFileAtomically(userConfig, "[CONFIG]\nShowFPS=1\n");
+    {
+        HeadlessPlatform host(options.frameMs);
+        Application app(options, host);
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(ShowFps, 1);
+    }
+    AppConfig defaults = readAppConfig(userDir + "/none.ini");
+    EXPECT_EQ(defaults.fullScreen, 3);
+    EXPECT_EQ(defaults.loadingLog, 3);
+    EXPECT_EQ(defaults.showFps, 3);
+    EXPECT_EQ(defaults.showLogo, 3);
+    EXPECT_EQ(defaults.debugCheats, 0);
+    EXPECT_EQ(defaults.runStr, "");
+    EXPECT_EQ(defaults.colourBits(), 32);  // the default 3 is no depth: 32 bits
+    EXPECT_TRUE(defaults.vsyncOn());
+}
+
+TEST_F(AppFixture, RunStrStartsInTheGameAndLoadingTakesThreeSeconds) {
+    writeFileAtomically(userDir + "/config.ini", "[CONFIG]\nRunStr=  1_5  \nShowLogo=1\nFullScreen=0\n");
+    options.frames = 1;
+    HeadlessPlatform host(options.frameMs);
+    Application app(options, host);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_TRUE(QuickStart);
+    EXPECT_EQ(AppMode, 1);
+    EXPECT_EQ(PlayMode, 0);
+    EXPECT_EQ(RunStr, "1_5");
+    // Start-up waited on the virtual clock: 1000 start + 3000 minimum + one frame.
+    EXPECT_EQ(host.clockTime(), msToClockUnits(1000 + kMinimumLoadingMs + kMsPerTick));
+}
+
+TEST_F(AppFixture, DebugKeysOnlyWithCheats) {
+    writeFileAtomically(userDir + "/config.ini", "[CONFIG]\nFullScreen=0\nDebugCheats=0\n");
+    struct Case {
+        int cheats;
+        bool expectChange;
+    } cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        writeFileAtomically(userDir + "/config.ini",
+                            "[CONFIG]\nFullScreen=0\nDebugCheats=" + std::to_string(c.cheats) + "\n");
+        std::vector<ScriptEvent> script = {{0, ScriptKind::Key, 19, 0}, {0, ScriptKind::Key, 36, 0},
+                                           {0, ScriptKind::Key, 45, 0}, {0, ScriptKind::Key, 113, 0}};
+        HeadlessPlatform host(options.frameMs, script);
+        options.frames = 2;
+        Application app(options, host);
+        GamePaused = GameSlowMotion = UiSlowMotion = false;
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(GamePaused, c.expectChange);
+        EXPECT_EQ(GameSlowMotion, c.expectChange);
+        EXPECT_EQ(UiSlowMotion, c.expectChange);
+        // F2 toggled the display mode and wrote it back.
+        EXPECT_EQ(FullScreen, c.expectChange ? 1 : 0);
+        EXPECT_EQ(readAppConfig(userDir + "/config.ini").fullScreen, c.expectChange ? 1 : 0);
+        GamePaused = GameSlowMotion = UiSlowMotion = false;
+    }
+}
+
+TEST_F(AppFixture, ClosingWhileMinimisedQuitsWithoutAnotherFrame) {
+    std::vector<ScriptEvent> script = {{2, ScriptKind::Activate, 0, 1}, {5, ScriptKind::Close, 0, 0}};
+    HeadlessPlatform host(options.frameMs, script);
+    Application app(options, host);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(app.framesRun(), 2u);
+    EXPECT_FALSE(AppActive);
+}
+
+TEST(Options, ParsesTheCommandLine) {
+    ParseResult r = parseOptions({"--headless", "--frames", "100", "--seed", "7", "--user-dir", "/tmp/x",
+                                  "--frame-ms", "5.5", "--summary"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 100);
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.userDir, "/tmp/x");
+    EXPECT_DOUBLE_EQ(r.options.frameMs, 5.5);
+    EXPECT_TRUE(r.options.summary);
+    EXPECT_DOUBLE_EQ(parseOptions({}).options.frameMs, kMsPerTick);
+}
+
+TEST(Options, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--nope"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--frame-ms", "0"},
+        {"--seed", "4294967296"}, {"--day", "60"}, {"--endless", "3"}, {"--days", "2"},
+        {"--screenshot", "a.png"}, {"--user-dir", ""}};
+    for (const auto& args : bad) EXPECT_NE(parseOptions(args).error, "") << args[0];
+}
+
+TEST(AppFolder, StaysBelowTheUserDataFolder) {
+    struct Case {
+        const char* configured;
+        const char* used;
+    } cases[] = {{"Tumblewick", "Tumblewick"}, {"Studio\\Tumblewick", "Studio/Tumblewick"}, {"", "Tumblewick"},
+                 {"/etc", "Tumblewick"},       {"../../x", "Tumblewick"},                 {"a/../b", "Tumblewick"}};
+    for (const Case& c : cases) EXPECT_EQ(sanitizeAppFolder(c.configured), c.used) << c.configured;
+    EXPECT_EQ(resolveAppFolder("/tmp/given", "/nonexistent.ini"), "/tmp/given/");
+}
+
+TEST(Letterbox, KeepsTheAspectAndMapsBack) {
+    struct Case {
+        int w, h;
+        Viewport v;
+    } cases[] = {{800, 600, {0, 0, 800, 600}}, {1920, 1080, {240, 0, 1440, 1080}}, {800, 1000, {0, 200, 800, 600}}};
+    for (const Case& c : cases) {
+        Viewport v = letterbox(c.w, c.h);
+        EXPECT_EQ(v.x, c.v.x);
+        EXPECT_EQ(v.y, c.v.y);
+        EXPECT_EQ(v.width, c.v.width);
+        EXPECT_EQ(v.height, c.v.height);
+    }
+    int gx, gy;
+    windowToGame(letterbox(1920, 1080), 240 + 720, 540, gx, gy);
+    EXPECT_EQ(gx, 400);
+    EXPECT_EQ(gy, 300);
+    windowToGame(letterbox(1920, 1080), 0, 0, gx, gy);
+    EXPECT_LT(gx, 0);  // the bars lie outside the game, unclamped
+}
+
+TEST(InputScript, ParsesAndRoundTrips) {
+    ParsedScript s = parseInputScript("# comment\n\n0 move 10 20\n3 down 0\n3 key 65\n4 char 233\n9 close\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.events.size(), 5u);
+    std::string again;
+    for (const auto& e : s.events) again += formatScriptEvent(e) + "\n";
+    EXPECT_EQ(again, "0 move 10 20\n3 down 0\n3 key 65\n4 char 233\n9 close\n");
+    for (const char* bad : {"x move 1 2", "1 fly", "1 move 2", "5 key 1\n4 key 2", "1 down 9", "1 char 0"})
+        EXPECT_NE(parseInputScript(bad).error, "") << bad;
+}
+
+}  // namespace

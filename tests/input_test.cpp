@@ -1,0 +1,157 @@
+#include "engine/input.h"
+#include "engine/timer.h"
+#include "headless/headless_platform.h"
+#include "ui/input_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct RecordingView : iInputView {
+    bool active = true;
+    std::vector<MouseEvent> events;
+    bool isActive() const override { return active; }
+    void OnMouseEvent(MouseEvent e) override { events.push_back(e); }
+};
+
+struct InputFixture : ::testing::Test {
+    HeadlessPlatform host{kMsPerTick};
+    GE_Input input;
+    RecordingView view;
+
+    void SetUp() override {
+        setPlatform(&host);
+        Input = InputState{};
+        input.createInput();
+        input.acquireInput(1);
+        inputList().add(&view);
+    }
+    void TearDown() override {
+        inputList().remove(&view);
+        setPlatform(nullptr);
+    }
+    void poll(bool fullScreen = false) { input.pollInput(fullScreen); }
+};
+
+TEST_F(InputFixture, HeldButtonGivesOneDownAndOneUp) {
+    host.injectMouseButton(0, true);
+    poll();
+    EXPECT_TRUE(Input.leftHeld);
+    poll();
+    poll();
+    EXPECT_TRUE(Input.leftHeld);
+    host.injectMouseButton(0, false);
+    poll();
+    EXPECT_FALSE(Input.leftHeld);
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
+}
+
+TEST_F(InputFixture, PressAndReleaseWithinOneFrameGiveNothing) {
+    host.injectMouseButton(0, true);
+    host.injectMouseButton(0, false);
+    poll();
+    EXPECT_TRUE(view.events.empty());
+}
+
+TEST_F(InputFixture, WheelThenLeftThenRightInOneFrame) {
+    HeadlessPlatform scripted(kMsPerTick, {{0, ScriptKind::Wheel, -120, 0}});
+    setPlatform(&scripted);
+    input.acquireInput(1);
+    scripted.injectMouseButton(0, true);
+    scripted.injectMouseButton(1, true);
+    scripted.beginFrame(0);
+    poll();
+    EXPECT_EQ(view.events,
+              (std::vector<MouseEvent>{MouseEvent::WheelBack, MouseEvent::LeftDown, MouseEvent::RightDown}));
+    setPlatform(&host);
+}
+
+TEST_F(InputFixture, WindowedPositionIsAbsoluteAndUnclamped) {
+    host.injectMouseMove(-20, 640);
+    poll();
+    EXPECT_EQ(Input.mouseX, -20);
+    EXPECT_EQ(Input.mouseY, 640);
+}
+
+TEST_F(InputFixture, FullScreenMotionIsScaledAndClamped) {
+    Input.mouseX = 400;
+    Input.mouseY = 300;
+    poll(true);  // reads the starting position once
+    host.injectMouseMove(410, 300);  // +10 counts
+    poll(true);
+    EXPECT_EQ(Input.mouseX, 415);
+    host.injectMouseMove(1000, 300);
+    poll(true);
+    EXPECT_EQ(Input.mouseX, 800);
+    host.injectMouseMove(-1000, -1000);
+    poll(true);
+    EXPECT_EQ(Input.mouseX, 0);
+    EXPECT_EQ(Input.mouseY, 0);
+}
+
+TEST_F(InputFixture, LostMouseKeepsTheButtonsSoNoReleaseIsLost) {
+    host.injectMouseButton(0, true);
+    poll();
+    host.acquireMouse(false);  // focus lost behind our back
+    host.injectMouseButton(0, false);
+    poll();  // re-acquires, no events
+    EXPECT_TRUE(Input.leftHeld);
+    poll();
+    EXPECT_FALSE(Input.leftHeld);
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
+}
+
+TEST_F(InputFixture, InactiveViewLeavesTheListAndHearsNothing) {
+    RecordingView other;
+    other.active = false;
+    inputList().add(&other);
+    host.injectMouseButton(1, true);
+    poll();
+    EXPECT_TRUE(other.events.empty());
+    EXPECT_FALSE(inputList().contains(&other));
+    EXPECT_EQ(view.events.size(), 1u);
+}
+
+TEST(InputListWalk, ViewMayRemoveTheNextViewWhileHandling) {
+    struct Remover : iInputView {
+        iInputView* victim = nullptr;
+        bool isActive() const override { return true; }
+        void OnMouseEvent(MouseEvent) override { inputList().remove(victim); }
+    };
+    Remover remover;
+    RecordingView victim;
+    remover.victim = &victim;
+    inputList().add(&remover);
+    inputList().add(&victim);
+    inputList().deliver(MouseEvent::LeftDown);
+    EXPECT_TRUE(victim.events.empty());
+    EXPECT_FALSE(inputList().contains(&victim));
+    inputList().remove(&remover);
+}
+
+TEST(TypedCodes, MatchOnceThenReset) {
+    Input = InputState{};
+    GE_Input input;
+    for (char c : std::string("XYPLUMVERATHOSK")) input.recordTypedChar(c);
+    EXPECT_EQ(Input.typedBuffer.size(), kTypedBufferLength);
+    EXPECT_TRUE(input.matchTypedCode("PLUMVERATHOSK"));
+    EXPECT_EQ(Input.typedBuffer, std::string(30, '0'));
+    EXPECT_FALSE(input.matchTypedCode("PLUMVERATHOSK"));
+}
+
+TEST(TypedCodes, TheCodeMustBeTheMostRecentInput) {
+    Input = InputState{};
+    GE_Input input;
+    for (char c : std::string("ZJA")) input.recordTypedChar(c);
+    EXPECT_FALSE(input.matchTypedCode("ZJ"));
+    EXPECT_FALSE(input.matchTypedCode("zja"));  // case-sensitive
+    EXPECT_FALSE(input.matchTypedCode(std::string(31, '0')));  // longer than the history
+    for (int i = 0; i < 40; ++i) input.recordTypedChar('Q');
+    input.recordTypedChar('Z');
+    input.recordTypedChar('J');
+    EXPECT_TRUE(input.matchTypedCode("ZJ"));
+}
+
+}  // namespace
