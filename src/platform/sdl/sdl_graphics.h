@@ -17,6 +17,9 @@ public:
     void clear(uint32_t argb) override;
     void endScene() override {}
     void present() override;
+    TextureId createTexture(int, const uint8_t*) override { return 0; }
+    void destroyTexture(TextureId) override {}
+    int maxTextureSide() const override { return 0; }
 
 private:
     SDL_Window*& window_;

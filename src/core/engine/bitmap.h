@@ -1,0 +1,46 @@
+#pragma once
+// A picture as a texture: the image sits in the top-left corner of a square texture whose
+// side is a power of two; the rest of the texture is transparent black.
+#include "platform/graphics.h"
+
+#include <cstdint>
+#include <string>
+
+struct PixelRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t width() const { return right - left; }
+    int32_t height() const { return bottom - top; }
+};
+
+// Owns its texture: moving hands it over, destruction gives it back to the device.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap();
+
+    TextureId texture = 0;
+    int32_t width = 0;   // picture size in pixels
+    int32_t height = 0;
+    int32_t side = 0;    // texture side in texels
+    float uMax = 0;      // width / side
+    float vMax = 0;      // height / side
+    PixelRect rect;      // (0, 0, width, height)
+    GraphicsDevice* device = nullptr;  // the device that made the texture
+
+    void release();
+};
+
+// Result codes of the loaders.
+inline constexpr int kLoadOk = 0;
+inline constexpr int kLoadFailed = -1;
+
+// Smallest power of two, at least 2, that holds max(width, height).
+int textureSide(int width, int height);
+
+// Reads the picture (the archives first, then the loose file) and makes its texture on the
+// current drawing device. On failure shows "Can't load - " + path and returns kLoadFailed.
+int loadBitmap(Bitmap& out, const std::string& path);
