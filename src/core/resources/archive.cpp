@@ -295,6 +295,14 @@ bool readFromArchives(const std::string& name, std::vector<uint8_t>& out) {
     return false;
 }
 
+bool archivesHold(const std::string& name) {
+    ArchiveSet& set = archiveSet();
+    std::lock_guard<std::mutex> guard(set.lock);
+    if (!set.opened) openArchiveSet(set);
+    return std::any_of(set.archives.begin(), set.archives.end(),
+                       [&](const ResourceArchive& archive) { return archive.find(name) >= 0; });
+}
+
 std::unique_ptr<uint8_t[]> readFromArchives(const std::string& name, uint32_t& outSize) {
     std::vector<uint8_t> bytes;
     if (!readFromArchives(name, bytes)) return nullptr;

@@ -85,6 +85,8 @@ const std::vector<std::string>& archiveSetNames();
 // untouched) when none does.
 std::unique_ptr<uint8_t[]> readFromArchives(const std::string& name, uint32_t& outSize);
 bool readFromArchives(const std::string& name, std::vector<uint8_t>& out);
+// True when an archive of the set holds the name (nothing is read).
+bool archivesHold(const std::string& name);
 
 // Closes the set; the next lookup opens it again (tests, or after the data folder changed).
 void resetArchives();

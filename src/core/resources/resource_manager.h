@@ -1,8 +1,84 @@
 #pragma once
-// The one cache of loaded resources, keyed by path.
+// The one cache of loaded resources, keyed by path: pictures, animation sheets, XML file blocks,
+// fonts and level packs. The first request loads, later requests return the cached object.
+//
+// A record handed out stays addressable for the whole run: releasing keeps the object (without
+// its texture or bytes), so a holder that missed a release draws nothing instead of touching
+// freed memory, and the next request for the path loads into the same object again.
+#include "engine/anim_bitmap.h"
+#include "engine/bitmap.h"
+#include "engine/font.h"
+#include "resources/file_block.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr size_t kLevelRecordSize = 122720;
+inline constexpr size_t kLevelPackHeaderSize = 12;
+inline constexpr uint32_t kLevelPackMagic = 'Q' | ('L' << 8);
+
+// The picture loaders the manager calls; tests replace them.
+struct PictureLoaders {
+    std::function<int(Bitmap&, const std::string&)> bitmap = loadBitmap;
+    std::function<int(AnimBitmap&, const std::string&)> animBitmap = loadAnimBitmap;
+};
+
 class cResourceManager {
 public:
+    cResourceManager() = default;
+    cResourceManager(const cResourceManager&) = delete;
+    cResourceManager& operator=(const cResourceManager&) = delete;
+    virtual ~cResourceManager();
+
+    Bitmap* getBitmap(std::string_view path);
+    AnimBitmap* getAnimBitmap(std::string_view path);
+    FileBlock* getFileBlock(std::string_view path);
+    // The cached font of the picture whatever tablePath is; an uncached one needs a table.
+    cFont* getFont(std::string_view picturePath, std::string_view tablePath);
+    // Record `index` (kLevelRecordSize bytes) of the pack, read once from the loose file.
+    const uint8_t* getLevelRecord(std::string_view packPath, int index);
+    // Records of a cached pack, -1 when the pack has not been read.
+    int getLevelCount(std::string_view packPath) const;
+
+    void releaseBitmap(std::string_view path);
+    void releaseAnimBitmap(std::string_view path);
+    void releaseFileBlock(std::string_view path);
     void releaseAll();
+
+    void setLoaders(PictureLoaders loaders) { loaders_ = std::move(loaders); }
+
+    template <class T>
+    struct Shelf {
+        std::map<std::string, std::unique_ptr<T>, std::less<>> live;
+        // Released records, kept for stale holders and reused by the next load of the path.
+        std::map<std::string, std::unique_ptr<T>, std::less<>> released;
+    };
+
+    // What a failed picture's file looked like, so that an unchanged file is not loaded (and its
+    // error shown) again on every frame.
+    struct FailedPicture {
+        std::string source;
+        bool repeatLogged = false;
+    };
+
+private:
+    template <class T, class Load>
+    T* fetch(Shelf<T>& shelf, std::string_view path, Load load);
+    template <class T, class Load>
+    T* fetchPicture(Shelf<T>& shelf, std::string_view path, Load load);
+
+    Shelf<Bitmap> bitmaps_;
+    Shelf<AnimBitmap> animBitmaps_;
+    Shelf<FileBlock> fileBlocks_;
+    Shelf<cFont> fonts_;
+    std::map<std::string, std::vector<std::vector<uint8_t>>, std::less<>> levelPacks_;
+    std::map<std::string, FailedPicture, std::less<>> failedPictures_;
+    PictureLoaders loaders_;
 };
 
 cResourceManager& resourceManager();
