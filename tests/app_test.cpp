@@ -65,6 +65,15 @@ TEST_F(AppFixture, StartAndQuitWritesTheWholeLog) {
     EXPECT_EQ(log.find('\r'), std::string::npos);
 }
 
+TEST_F(AppFixture, UnopenableLogLeavesTheGameRunningSilently) {
+    fs::create_directories(userDir + "/Varnoc.log");  // a folder where the log should be
+    options.frames = 5;
+    HeadlessPlatform host(options.frameMs);
+    Application app(options, host);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.framesRun(), 5u);
+}
+
 TEST_F(AppFixture, SeedsUserConfigOnceAndReadsDefaults) {
     options.frames = 1;
     {
