@@ -5,6 +5,7 @@
 #include "headless/headless_platform.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
+#include "sdl/offscreen_graphics.h"
 #include "sdl/sdl_platform.h"
 
 #include <SDL.h>
@@ -70,7 +71,18 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Platform> host;
     if (options.headless) {
-        host = std::make_unique<HeadlessPlatform>(options.frameMs, std::move(script));
+        // A headless screenshot draws with a GL context of SDL's offscreen driver.
+        std::unique_ptr<GraphicsDevice> device;
+        if (!options.screenshotFile.empty()) {
+            auto offscreen = std::make_unique<OffscreenGraphicsDevice>();
+            std::string error;
+            if (!offscreen->open(error)) {
+                std::fprintf(stderr, "tumblewick: cannot take a screenshot without OpenGL 3.3: %s\n", error.c_str());
+                return 3;
+            }
+            device = std::move(offscreen);
+        }
+        host = std::make_unique<HeadlessPlatform>(options.frameMs, std::move(script), std::move(device));
     } else {
         if (!script.empty()) return fail("--input needs --headless");
         auto sdl = std::make_unique<SdlPlatform>();

@@ -3,9 +3,11 @@
 #include "app/app_state.h"
 #include "app/config.h"
 #include "app/globals.h"
+#include "game/counters.h"
 #include "platform/files.h"
 #include "ui/input_list.h"
 
+#include <cstdio>
 #include <string>
 
 Globals* G = nullptr;
@@ -20,6 +22,25 @@ constexpr int kHeight = 600;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kOpaqueRed = 0xFFFF0000;
 const std::string kBannerLine(52, '=');
+
+// --screenshot FILE --at-frame N: the first drawn frame from N on is saved.
+enum class Screenshot { NotAsked, Pending, Written, Failed };
+Screenshot screenshotState = Screenshot::NotAsked;
+
+void takeScreenshotIfDue(const Options& options, uint64_t frameIndex) {
+    if (screenshotState != Screenshot::Pending || frameIndex < static_cast<uint64_t>(options.screenshotFrame)) return;
+    std::string error;
+    screenshotState = G->render.saveScreenshot(options.screenshotFile, error) ? Screenshot::Written : Screenshot::Failed;
+    if (screenshotState == Screenshot::Failed) std::fprintf(stderr, "tumblewick: screenshot failed: %s\n", error.c_str());
+}
+
+// The exit status of a run that asked for a screenshot: 1 unless it was written.
+int screenshotStatus(const Options& options) {
+    if (screenshotState == Screenshot::Pending)
+        std::fprintf(stderr, "tumblewick: no frame from %lld on was drawn; no screenshot written\n",
+                     static_cast<long long>(options.screenshotFrame));
+    return screenshotState == Screenshot::Pending || screenshotState == Screenshot::Failed ? 1 : 0;
+}
 
 void writeBanner() {
     logWrite("%s\n", kBannerLine.c_str());
@@ -46,6 +67,8 @@ Application::~Application() {
 
 int Application::run() {
     resetAppState();
+    ResetGameCounters();
+    screenshotState = options_.screenshotFile.empty() ? Screenshot::NotAsked : Screenshot::Pending;
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
 
@@ -60,7 +83,7 @@ int Application::run() {
     }
     messageLoop();
     shutdown();
-    return 0;
+    return screenshotStatus(options_);
 }
 
 int Application::startUp() {
@@ -109,6 +132,7 @@ int Application::startUp() {
         PlayMode = 0;
         AppMode = 1;
     }
+    startGameFromOptions();
 
     G->loading.Progress(10);
     G->render.initRenderer();
@@ -120,6 +144,23 @@ int Application::startUp() {
 
     CodePage = readCodePage(dataPath("data/config/language.ini"));
     return 0;
+}
+
+// --day and --endless start straight in a game, as the menus would start it.
+void Application::startGameFromOptions() {
+    if (options_.day < 0 && options_.endless < 0) return;
+    AppMode = 1;
+    Stars = 3;
+    TotalScore = 0;
+    Score = 0;
+    if (options_.day >= 0) {
+        PlayMode = 0;
+        SelectedDay = options_.day;
+    } else {
+        PlayMode = 1;
+        WorldIndex = options_.endless;
+        LevelIndex = 0;
+    }
 }
 
 void Application::messageLoop() {
@@ -241,6 +282,7 @@ void Application::frame() {
     }
     if (ShowFps) drawFrameRate();
     G->render.endScene();
+    takeScreenshotIfDue(options_, framesRun_);
     G->render.present();
 }
 

@@ -1,6 +1,32 @@
 #include "engine/bitmap.h"
 
+#include "app/log.h"
+#include "engine/dds.h"
+#include "engine/engine_error.h"
+#include "engine/png_image.h"
+#include "resources/file_block.h"
+
+#include <cstring>
 #include <utility>
+
+namespace {
+GraphicsDevice* chosenDevice = nullptr;
+}
+
+GraphicsDevice& drawingDevice() {
+    if (chosenDevice) return *chosenDevice;
+    static NullGraphicsDevice nothing;
+    return nothing;
+}
+
+void setDrawingDevice(GraphicsDevice* device) { chosenDevice = device; }
+
+bool decodePicture(const uint8_t* bytes, size_t size, DecodedPicture& out, std::string& error) {
+    if (isDds(bytes, size)) return decodeDds(bytes, size, out, error);
+    if (isPng(bytes, size)) return decodePng(bytes, size, out, error);
+    error = "not a DDS or PNG picture";
+    return false;
+}
 
 Bitmap::Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
 
@@ -33,4 +59,45 @@ int textureSide(int width, int height) {
     return side;
 }
 
-int loadBitmap(Bitmap&, const std::string&) { return kLoadFailed; }
+bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int width, int height) {
+    out.release();
+    if (width < 1 || height < 1) return false;
+    const int side = textureSide(width, height);
+    if (side > device.maxTextureSide()) return false;
+    std::vector<uint8_t> texels(static_cast<size_t>(side) * side * 4, 0);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&texels[static_cast<size_t>(row) * side * 4], rgba + static_cast<size_t>(row) * width * 4,
+                    static_cast<size_t>(width) * 4);
+    const TextureId texture = device.createTexture(side, texels.data());
+    if (!texture) return false;
+    out.texture = texture;
+    out.device = &device;
+    out.width = width;
+    out.height = height;
+    out.side = side;
+    out.uMax = static_cast<float>(width) / side;
+    out.vMax = static_cast<float>(height) / side;
+    out.rect = PixelRect{0, 0, width, height};
+    return true;
+}
+
+bool readPicture(const std::string& path, DecodedPicture& picture) {
+    std::string error = "file not found";
+    auto block = readFileBlock(path);
+    if (block && decodePicture(block->data.data(), block->data.size(), picture, error)) return true;
+    logWrite("%s: %s\n", path.c_str(), error.c_str());
+    showEngineError("Can't load - " + path);
+    return false;
+}
+
+int loadBitmap(Bitmap& out, const std::string& path) {
+    DecodedPicture picture;
+    if (!readPicture(path, picture)) return kLoadFailed;
+    if (!makeBitmap(out, drawingDevice(), picture.rgba.data(), picture.width, picture.height)) {
+        logWrite("%s: the device refused a texture of %d x %d\n", path.c_str(), picture.width, picture.height);
+        showEngineError("Can't load - " + path);
+        return kLoadFailed;
+    }
+    if (LoadingLogEnabled) logWrite("%s Loaded   OK\n", path.c_str());
+    return kLoadOk;
+}

@@ -41,6 +41,16 @@ inline constexpr int kLoadFailed = -1;
 // Smallest power of two, at least 2, that holds max(width, height).
 int textureSide(int width, int height);
 
+// Makes a Bitmap of RGBA rows (top first) on the device: the picture in the top-left corner of
+// a transparent square texture. False when the size is out of the device's range or the
+// device refuses the texture.
+bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int width, int height);
+
+// The device the loaders make textures on: the one set here (the drawing device sets itself
+// when created), else a device that makes no textures.
+GraphicsDevice& drawingDevice();
+void setDrawingDevice(GraphicsDevice* device);
+
 // Reads the picture (the archives first, then the loose file) and makes its texture on the
 // current drawing device. On failure shows "Can't load - " + path and returns kLoadFailed.
 int loadBitmap(Bitmap& out, const std::string& path);

@@ -46,8 +46,13 @@ public:
     int cellsPerRow() const { return cellsPerRow_; }
     int extra() const { return extra_; }
 
+    // The advance of ' ' that stretches line to targetUnits (font units), spread over its spaces.
+    int justifiedSpace(std::u16string_view line, double targetUnits, int spaceAdvance) const;
+
 private:
     const GlyphRecord* findRecord(char16_t code) const;
+    void drawLine(GE_Render& render, std::u16string_view line, double x, double y, double scale, bool linearFilter,
+                  bool centred, uint32_t colour, int spaceAdvance) const;
 
     std::string picturePath_;
     const Bitmap* picture_ = nullptr;

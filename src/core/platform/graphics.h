@@ -3,8 +3,38 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 // A texture made by the device; 0 is no texture.
 using TextureId = uint32_t;
+
+// One corner of a quad in the renderer's space: pixels, origin at the centre of the back
+// buffer, y up; z inside the clip volume. colour is ARGB; u, v address the texture.
+struct SpriteVertex {
+    float x, y, z;
+    uint32_t colour;
+    float u, v;
+};
+static_assert(sizeof(SpriteVertex) == 24);
+
+enum class DrawMode : uint8_t {
+    Sprite,     // texture x diffuse
+    AddSprite,  // second x diffuse + first in colour; alphas multiplied
+    Fill,       // diffuse only
+};
+
+// What a run of quads shares: consecutive quads with equal state go into one draw call.
+struct DrawState {
+    DrawMode mode = DrawMode::Sprite;
+    bool linearFilter = false;
+    TextureId texture = 0;       // Sprite: the picture; AddSprite: the second picture
+    TextureId firstTexture = 0;  // AddSprite only: the first picture
+    bool operator==(const DrawState&) const = default;
+};
+
+// Error codes of GraphicsDevice::create.
+inline constexpr int kDeviceNoOpenGL = -2;   // no context of the needed version
+inline constexpr int kDeviceNoBuffers = -3;  // shaders, buffers or the back buffer failed
 
 class GraphicsDevice {
 public:
@@ -25,6 +55,14 @@ public:
     virtual void destroyTexture(TextureId texture) = 0;
     // The largest texture side the device takes.
     virtual int maxTextureSide() const = 0;
+
+    // Draws quads (4 vertices each, corners in order top-left, top-right, bottom-right,
+    // bottom-left) into the back buffer in the order given.
+    virtual void drawQuads(const DrawState& state, const SpriteVertex* vertices, int quadCount) = 0;
+    // The 800 x 600 back buffer as RGBA rows, top row first; false when there is none.
+    virtual bool readBackBuffer(std::vector<uint8_t>&) { return false; }
+    // Why create failed, for the error box (empty when unknown).
+    virtual std::string failureDetail() const { return {}; }
 };
 
 // Draws nothing: the device of headless runs without a GL context.
@@ -44,6 +82,7 @@ public:
     TextureId createTexture(int, const uint8_t*) override { return ++lastTexture_; }
     void destroyTexture(TextureId) override {}
     int maxTextureSide() const override { return 16384; }
+    void drawQuads(const DrawState&, const SpriteVertex*, int) override {}
 
 private:
     bool exists_ = false;

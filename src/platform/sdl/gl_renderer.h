@@ -1,0 +1,72 @@
+#pragma once
+// The OpenGL 3.3 core drawing of the game, shared by the window and the offscreen context:
+// quads from the core renderer drawn into an 800 x 600 framebuffer, which is shown
+// letterboxed in the window or read back for screenshots. Needs a current context.
+#include "platform/graphics.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <SDL_opengl.h>
+
+#include <string>
+#include <vector>
+
+// The GL entry points used, looked up through SDL (works for GLX and EGL contexts alike).
+#define TW_GL_FUNCTIONS(X)                                                                                   \
+    X(GetError) X(GetString) X(GetIntegerv) X(Viewport) X(ClearColor) X(Clear) X(Enable) X(Disable)          \
+    X(BlendFunc) X(PixelStorei) X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexImage2D)                \
+    X(TexParameteri) X(ActiveTexture) X(GenBuffers) X(DeleteBuffers) X(BindBuffer) X(BufferData)             \
+    X(BufferSubData) X(GenVertexArrays) X(DeleteVertexArrays) X(BindVertexArray) X(VertexAttribPointer)      \
+    X(EnableVertexAttribArray) X(CreateShader) X(ShaderSource) X(CompileShader) X(GetShaderiv)               \
+    X(GetShaderInfoLog) X(DeleteShader) X(CreateProgram) X(AttachShader) X(LinkProgram) X(GetProgramiv)      \
+    X(GetProgramInfoLog) X(DeleteProgram) X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f)      \
+    X(DrawElements) X(GenFramebuffers) X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D)      \
+    X(CheckFramebufferStatus) X(BlitFramebuffer) X(ReadPixels) X(GenSamplers) X(DeleteSamplers)              \
+    X(BindSampler) X(SamplerParameteri) X(Finish)
+
+struct GlFunctions {
+#define TW_GL_MEMBER(name) decltype(&::gl##name) name = nullptr;
+    TW_GL_FUNCTIONS(TW_GL_MEMBER)
+#undef TW_GL_MEMBER
+    // Looks every entry point up; false with the missing name in error.
+    bool load(std::string& error);
+};
+
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Checks the context's version, builds shaders, buffers and the back buffer. The codes are
+    // those of GraphicsDevice::create; error says what went wrong.
+    int init(int width, int height, std::string& error);
+    // Frees the GL objects (the context must still be current).
+    void shutdown();
+    bool ready() const { return program_ != 0; }
+
+    void beginScene();
+    void clear(uint32_t argb);
+    void drawQuads(const DrawState& state, const SpriteVertex* vertices, int quadCount);
+    // Shows the back buffer letterboxed in a drawable of the given size (the default framebuffer).
+    void presentTo(int drawableWidth, int drawableHeight);
+    bool readBackBuffer(std::vector<uint8_t>& rgba);
+
+    TextureId createTexture(int side, const uint8_t* rgba);
+    void destroyTexture(TextureId texture);
+    int maxTextureSide() const { return maxTextureSide_; }
+
+private:
+    bool buildProgram(std::string& error);
+    bool buildBuffers();
+    bool buildBackBuffer(std::string& error);
+
+    GlFunctions gl_;
+    int width_ = 0, height_ = 0;
+    int maxTextureSide_ = 0;
+    GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLuint framebuffer_ = 0, colourTexture_ = 0;
+    GLuint pointSampler_ = 0, linearSampler_ = 0;
+    GLint modeLocation_ = -1;
+    DrawState bound_;
+    bool stateBound_ = false;
+};
