@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/config.h"
 #include "app/globals.h"
+#include "game/counters.h"
 #include "platform/files.h"
 #include "ui/input_list.h"
 
@@ -66,6 +67,7 @@ Application::~Application() {
 
 int Application::run() {
     resetAppState();
+    ResetGameCounters();
     screenshotState = options_.screenshotFile.empty() ? Screenshot::NotAsked : Screenshot::Pending;
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
@@ -130,6 +132,7 @@ int Application::startUp() {
         PlayMode = 0;
         AppMode = 1;
     }
+    startGameFromOptions();
 
     G->loading.Progress(10);
     G->render.initRenderer();
@@ -141,6 +144,23 @@ int Application::startUp() {
 
     CodePage = readCodePage(dataPath("data/config/language.ini"));
     return 0;
+}
+
+// --day and --endless start straight in a game, as the menus would start it.
+void Application::startGameFromOptions() {
+    if (options_.day < 0 && options_.endless < 0) return;
+    AppMode = 1;
+    Stars = 3;
+    TotalScore = 0;
+    Score = 0;
+    if (options_.day >= 0) {
+        PlayMode = 0;
+        SelectedDay = options_.day;
+    } else {
+        PlayMode = 1;
+        WorldIndex = options_.endless;
+        LevelIndex = 0;
+    }
 }
 
 void Application::messageLoop() {

@@ -28,6 +28,7 @@ private:
     void shutdown();
     void switchIntoMenus();
     void switchIntoGame();
+    void startGameFromOptions();
     void toggleFullScreen();
     void drawFrameRate();
 

@@ -11,4 +11,7 @@ public:
     bool MusicPlaying() const { return false; }
     void PauseMusic() {}
     void ResumeMusic() {}
+    // Plays the named effect once, centred.
+    void play(const char*) {}
+    void stopEffects() {}
 };

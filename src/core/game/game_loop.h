@@ -1,10 +1,65 @@
 #pragma once
-// The game loop: owns the running day and cuts each frame into simulation steps.
-class CGameLoop {
+// The game loop: owns the running day and its particles, cuts each frame into simulation steps,
+// decides how a day ends and moves between days.
+#include "game/base.h"
+#include "game/game_particles.h"
+#include "game/level.h"
+
+#include <memory>
+
+inline constexpr int kDaysPerWorld = 20;
+inline constexpr int kWorlds = 3;
+
+class CGameLoop : public CBase {
 public:
+    CGameLoop() = default;
     ~CGameLoop();
-    void Load() {}
-    void Unload() {}
-    void Update() {}
-    void Draw() {}
+    int Load() override;
+    void Update() override;
+    void Draw() override;
+    void Unload();
+
+    void NextDay();
+    void PreviousDay();
+
+    // Cuts a frame's game time into steps of at most one tick; 0 gives one step of 0. Returns
+    // the number of steps written (at most 8 for the longest frame).
+    static int CutSteps(double frameStep, double* steps, int capacity);
+
+    CLevel* Level() { return level.get(); }
+    CGameParticles* Particles() { return particles.get(); }
+
+    std::unique_ptr<CGameParticles> particles;
+    std::unique_ptr<CLevel> level;
+    bool levelLoaded = false;
+    double endDelay = 0;
+    bool goalPending = true;
+    bool expertPending = true;
+
+    // Exposed for the tests: the parts of Update.
+    void CareerEndCheck();
+    void CareerRestart();
+    void EndlessCheck();
+    void EndlessRestart();
+    void DebugKeys();
+    void ActionStreaks();
+    void OpenGameOver(bool withSound);
+
+private:
+    void RestartDay();
+    void ReturnToMenusIfNothingBuilt();
+    void DebugRestart();
+    void DebugNextDay();
+    void DebugPreviousDay();
+    void ClosePanelsForDebug();
+    bool LastCareerDay() const { return WorldIndex == kWorlds - 1 && LevelIndex == kDaysPerWorld - 1; }
+    bool FadeBeforeRestart();
+    void FillResults();
+    void OnDayEnded(bool passed);
+    void AutoContinue();
+    void FoldTrace();
+
+    bool autoContinuePending_ = false;
+    bool menusPending_ = false;
+    int framesSinceEmptyLoad_ = 0;
 };

@@ -1,8 +1,62 @@
 #pragma once
-// The in-game interface over the restaurant, with its panels. Only the shell's calls exist so far.
+// The in-game interface over the restaurant, with its panels. Only the calls of the shell and
+// the game exist so far; the panels remember what they were told so the game can be checked.
+#include <map>
+#include <string>
+
+// The level end panel: results, try again or game over.
+class cLevelEndPanel {
+public:
+    void ShowAndEnable() { displayed_ = true; }
+    void Close() { displayed_ = false; }
+    void PrepareAppearance() {}
+    void SetText(int index, int value) {
+        if (index >= 0 && index < 6) texts_[index] = value;
+    }
+    int Text(int index) const { return index >= 0 && index < 6 ? texts_[index] : 0; }
+    void ShowTexts(bool shown) { textsShown_ = shown; }
+    void ShowElement(const char* name, bool shown) { elements_[name] = shown; }
+    bool ElementShown(const char* name) const {
+        auto it = elements_.find(name);
+        return it != elements_.end() && it->second;
+    }
+    bool Displayed() const { return displayed_; }
+    bool TextsShown() const { return textsShown_; }
+
+private:
+    bool displayed_ = false;
+    bool textsShown_ = false;
+    int texts_[6] = {};
+    std::map<std::string, bool> elements_;
+};
+
 class cGameInterface {
 public:
     void Update() {}
+    void LoadLayout() {}
+    // Game start: the career shows the timer, the endless mode the upgrade button.
+    void SetUpForMode(bool endless) { endless_ = endless; }
+    bool StartPanelDisplayed() const { return startOpen_; }
+    void PrepareStartPanel() {}
+    void OpenStartPanel() { startOpen_ = true; }
+    void CloseStartPanel() { startOpen_ = false; }
+    void SetStartGoalTexts(int goal, int expertGoal) {
+        startGoal_ = goal;
+        startExpertGoal_ = expertGoal;
+    }
+    void ResetGoalMarkers() {}
+    void ResetUpgradePanel() {}
+    void ResetCounters() { stepCounter_ = 0; }
+    void ResetHintPanel() {}
+    void HideHint() {}
+    void OpenUpgradePanel() { upgradeOpen_ = true; }
+    bool UpgradePanelDisplayed() const { return upgradeOpen_; }
+    void GrantUpgradePoint() {}
+    void IncrementStepCounter() { ++stepCounter_; }
+    int StepCounter() const { return stepCounter_; }
+    void CloseEscapePanel() { escapeOpen_ = false; }
+    double EscapeFadeSpeed() const { return 8.0; }
+    cLevelEndPanel& LevelEndPanel() { return levelEnd_; }
     void AcquireViewResources() {}
     void ReleaseViewResources() {}
     void LoadHintTextures() {}
@@ -16,4 +70,10 @@ public:
 
 private:
     bool escapeOpen_ = false;
+    bool startOpen_ = false;
+    bool upgradeOpen_ = false;
+    bool endless_ = false;
+    int stepCounter_ = 0;
+    int startGoal_ = 0, startExpertGoal_ = 0;
+    cLevelEndPanel levelEnd_;
 };

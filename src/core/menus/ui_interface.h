@@ -3,6 +3,7 @@
 class cUInterface {
 public:
     void Update() {}
+    void LoadLayout() {}
     void AcquireViewResources() {}
     void ReleaseViewResources() {}
     void ReleaseHelpPictures() {}

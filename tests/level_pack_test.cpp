@@ -1,0 +1,145 @@
+#include "game/day_plan.h"
+#include "game/json_value.h"
+#include "game/level_json.h"
+#include "game/level_record.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<DayRecord> sampleDay() {
+    auto r = std::make_unique<DayRecord>();
+    r->worldSkin = 2;
+    r->pace = 12.5;
+    r->daySeconds = 180;
+    r->goal = 900;
+    r->expertGoal = 1400;
+    r->lossPenalty = 30;
+    r->hasDrinkStation = 1;
+    r->tableCount = 2;
+    r->tables[0] = TableRecord{1, 1, 4, {1, 2, 3, 4, 0, 0}, 10, 12};
+    r->tables[1] = TableRecord{2, 0, 2, {5, 5, 0, 0, 0, 0}, 20, 12};
+    r->startMood = 7;
+    r->groupCount = 1;
+    r->groups[0].people = 3;
+    r->groups[0].arrival = 15;
+    r->groups[0].types[2] = 4;
+    r->groups[0].colours[1] = 6;
+    r->groups[0].wish2 = 1;
+    r->groups[0].wish2Seconds = 40;
+    r->walkGrid[0] = 1;
+    r->walkGrid[50 * 37 - 1] = 1;
+    r->hasPhone = 1;
+    r->calls[0] = CallRecord{30, 2, 1};
+    r->calls[2] = CallRecord{20, 4, 1};
+    r->hasDrive = 1;
+    r->cars[1].seconds = 60;
+    return r;
+}
+
+TEST(LevelRecord, FieldsSitAtTheirOffsetsAndRoundTrip) {
+    auto day = sampleDay();
+    std::vector<uint8_t> bytes(kDayRecordSize);
+    EncodeDayRecord(*day, bytes.data());
+    EXPECT_EQ(bytes[0x0], 2);
+    EXPECT_EQ(bytes[0x10], 180);
+    EXPECT_EQ(bytes[0x7A], 2);
+    EXPECT_EQ(bytes[0x7C + 36 + 2], 0);           // the second table is held in reserve
+    EXPECT_EQ(bytes[0x7C + 28], 10);              // the first table's column
+    EXPECT_EQ(bytes[0xD190 + 2], 3);              // people of the first group
+    EXPECT_EQ(bytes[0x19FDC], 1);                 // walk grid, top left
+    EXPECT_EQ(bytes[0x1A718 + 2 * 104 + 4], 4);   // third call's group size
+    EXPECT_EQ(bytes[0x1BB6C + 104], 60);          // second car
+    auto back = std::make_unique<DayRecord>();
+    DecodeDayRecord(bytes.data(), *back);
+    EXPECT_EQ(DayRecordToJson(*back).write(), DayRecordToJson(*day).write());
+}
+
+TEST(LevelRecord, JsonRoundTripsThroughText) {
+    auto day = sampleDay();
+    const std::string text = DayRecordToJson(*day).write();
+    JsonParseResult parsed = ParseJson(text);
+    ASSERT_TRUE(parsed.value) << parsed.error;
+    auto back = std::make_unique<DayRecord>();
+    std::string error;
+    ASSERT_TRUE(DayRecordFromJson(*parsed.value, *back, error)) << error;
+    EXPECT_EQ(DayRecordToJson(*back).write(), text);
+}
+
+TEST(LevelRecord, JsonErrorsNameTheField) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    for (Case c : {Case{R"({"goal": 1.5})", "day.goal"}, Case{R"({"tables": [{"seats": -1}]})", "tables[0].seats"},
+                   Case{R"({"walkGrid": ["..."]})", "walkGrid"}, Case{R"([1])", "day"}}) {
+        JsonParseResult parsed = ParseJson(c.json);
+        ASSERT_TRUE(parsed.value) << c.json;
+        auto r = std::make_unique<DayRecord>();
+        std::string error;
+        EXPECT_FALSE(DayRecordFromJson(*parsed.value, *r, error)) << c.json;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+    EXPECT_FALSE(ParseJson("{\"a\": [1, 2}").value);
+    EXPECT_FALSE(ParseJson(std::string(200, '[')).value);
+}
+
+TEST(LevelPack, CorruptPacksGiveNoOrFewerRecords) {
+    auto day = sampleDay();
+    const std::string good = BuildLevelPack({*day, *day});
+    auto index = [](const std::string& file) {
+        return IndexLevelPack(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    };
+    EXPECT_EQ(index(good).recordOffsets.size(), 2u);
+    EXPECT_TRUE(index(good).problem.empty());
+
+    std::string wrongMagic = good;
+    wrongMagic[1] = 'X';
+    EXPECT_TRUE(index(wrongMagic).recordOffsets.empty());
+    EXPECT_FALSE(index(wrongMagic).problem.empty());
+
+    std::string tooMany = good;
+    tooMany[8] = 100;  // count 100 in a file of two records
+    EXPECT_EQ(index(tooMany).recordOffsets.size(), 2u);
+    EXPECT_FALSE(index(tooMany).problem.empty());
+
+    std::string cut = good.substr(0, good.size() - 1);
+    EXPECT_EQ(index(cut).recordOffsets.size(), 1u);
+    std::string negative = good;
+    negative[11] = static_cast<char>(0x80);
+    EXPECT_TRUE(index(negative).recordOffsets.empty());
+    EXPECT_TRUE(index(good.substr(0, 5)).recordOffsets.empty());
+}
+
+TEST(DayPlan, OutOfRangeValuesAreSkippedOrClamped) {
+    auto r = sampleDay();
+    r->tableCount = 25;  // more than a record holds
+    for (int i = 2; i < kRecordTables; ++i) r->tables[i] = TableRecord{1, 1, 2, {}, 1, 1};
+    r->tables[2].seats = 3;      // no such table size
+    r->tables[3].column = 50;    // outside the grid
+    r->tables[4].placed = 2;     // not created, by design
+    r->tables[5].colours[0] = 9; // clamped to 6
+    r->groupCount = 3;
+    r->groups[1].people = 0;     // skipped
+    r->groups[2].people = 12;    // clamped to 10
+    r->groups[2].types[0] = 7;
+    r->startMood = 0;
+    int corrections = 0;
+    DayPlan plan = PlanDay(*r, &corrections);
+    std::vector<int> numbers;
+    for (const PlannedTable& t : plan.tables) numbers.push_back(t.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 6, 7, 8, 9}));  // badges exist for tables 1 to 9 only
+    EXPECT_TRUE(plan.tables[1].reserve);
+    EXPECT_EQ(plan.tables[2].colours[0], 6);
+    ASSERT_EQ(plan.groups.size(), 2u);
+    EXPECT_EQ(plan.groups[1].people, 10);
+    EXPECT_EQ(plan.groups[1].types[0], 4);
+    EXPECT_EQ(plan.startMood, 1);
+    EXPECT_EQ(plan.calls.size(), 2u);
+    EXPECT_EQ(plan.carSeconds, std::vector<int>{60});
+    EXPECT_GE(corrections, 8);
+}
+
+}  // namespace
