@@ -1,0 +1,14 @@
+#pragma once
+// The subcommands of "tumblewick-tool content", one per kind of built file.
+#include <string>
+#include <vector>
+
+namespace content {
+
+int runPictures(const std::vector<std::string>& args);  // placeholders for every named picture
+int runArt(const std::vector<std::string>& args);       // the drawn art set
+int runLevels(const std::vector<std::string>& args);    // day sources of the level packs
+int runSheet(const std::vector<std::string>& args);     // review contact sheets
+int runMap(const std::vector<std::string>& args);       // review picture of the layout
+
+}  // namespace content
