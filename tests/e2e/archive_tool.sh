@@ -43,10 +43,33 @@ expect_status 2 "$tool" archive pack "$work/x.vrk"
 
 # The build packs its data folder; every loose file is in the archive with the same bytes.
 if [ -f "$build/data/data.vrk" ]; then
-  (cd "$build" && find data -type f ! -name '*.vrk' | LC_ALL=C sort) > "$work/loose"
-  "$tool" archive list "$build/data/data.vrk" > "$work/packed"
-  cmp -s "$work/loose" "$work/packed" || { echo "data.vrk does not hold the data folder:"; diff "$work/loose" "$work/packed" || true; exit 1; }
-  first=$(head -n 1 "$work/loose")
+  (cd "$build" && find data -type f ! -name '*.vrk' | LC_ALL=C sort) > "$work/loose.txt"
+  "$tool" archive list "$build/data/data.vrk" > "$work/packed.txt"
+  cmp -s "$work/loose.txt" "$work/packed.txt" || { echo "data.vrk does not hold the data folder:"; diff "$work/loose.txt" "$work/packed.txt" || true; exit 1; }
+  first=$(head -n 1 "$work/loose.txt")
   "$tool" archive extract "$build/data/data.vrk" "$first" | cmp -s - "$build/$first" || { echo "'$first' differs in data.vrk"; exit 1; }
+fi
+# The game plays the same from the archive (only the INI files, which are always read from disk,
+# left loose) and from loose files alone.
+if [ -f "$build/data/data.vrk" ]; then
+  # Prints the summary; the log's complaints about missing or broken files go to problems-<name>.
+  run_day() {
+    local data=$1 name=$2 user; user=$(mktemp -d -p "$work")
+    "$game" --headless --frames 300 --seed 7 --day 0 --bot --summary --user-dir "$user" --data-dir "$data"
+    grep -E "Can't load|XML error|not a level pack" "$user/Varnoc.log" | LC_ALL=C sort > "$work/problems-$name" || true
+  }
+  for kind in archived loose; do
+    mkdir -p "$work/$kind"
+    cp -r "$build/data" "$work/$kind/"
+    if [ -d "$build/packs" ]; then cp -r "$build/packs" "$work/$kind/"; fi
+  done
+  find "$work/archived/data" -type f ! -name '*.ini' ! -name 'data.vrk' -delete
+  rm "$work/loose/data/data.vrk"
+  both=$(run_day "$build" both); archived=$(run_day "$work/archived" archived); loose=$(run_day "$work/loose" loose)
+  for kind in archived loose; do
+    cmp -s "$work/problems-both" "$work/problems-$kind" || { echo "the $kind run misses files:"; diff "$work/problems-both" "$work/problems-$kind" || true; exit 1; }
+  done
+  [ "$both" = "$archived" ] || { printf 'archive-only run differs:\n%s\n%s\n' "$both" "$archived"; exit 1; }
+  [ "$both" = "$loose" ] || { printf 'loose-only run differs:\n%s\n%s\n' "$both" "$loose"; exit 1; }
 fi
 echo "archive tool: ok"
