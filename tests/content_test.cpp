@@ -3,13 +3,19 @@
 // walk grid lets the waiter reach what it serves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <ostream>
 #include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/json_value.h"
+#include "game/level_json.h"
+#include "game/level_record.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "resources/archive.h"
@@ -384,14 +390,14 @@ bool reachable(const std::vector<uint8_t>& grid, std::pair<int, int> from, std::
 struct PackCase {
     const char* path;
     int days;
+    const char* plan;  // folder of the day sources in the build
 };
+
+void PrintTo(const PackCase& c, std::ostream* os) { *os << c.path; }
 
 class LevelPacks : public ::testing::TestWithParam<PackCase> {};
 
-bool packsBuilt() { return std::ifstream(kBuild + "/packs/1/0.qlp").good(); }
-
 TEST_P(LevelPacks, DaysFollowTheRulesAndTheWaiterReachesEveryServiceCell) {
-    if (!packsBuilt()) GTEST_SKIP() << "no level packs in this build (the level tool is missing)";
     const std::vector<Day> days = readPack(GetParam().path);
     ASSERT_EQ(int(days.size()), GetParam().days);
     const auto drink = cellOf("drink_station.ini", "OFFSET", "pnt");
@@ -405,8 +411,9 @@ TEST_P(LevelPacks, DaysFollowTheRulesAndTheWaiterReachesEveryServiceCell) {
         for (const Day::Table& t : d.tables) biggest = std::max(biggest, t.placed == 1 ? t.seats : 0);
         for (const Day::Group& g : d.groups) EXPECT_LE(g.people, biggest) << "every group fits some table";
         for (const Day::Table& t : d.tables) EXPECT_TRUE(t.seats == 2 || t.seats == 4 || t.seats == 6);
-        if (!d.snack)
+        if (!d.snack) {
             for (const Day::Group& g : d.groups) EXPECT_FALSE(g.wish1 || g.wish2) << "snack wishes need the snack station";
+        }
 
         std::vector<std::pair<std::string, std::pair<int, int>>> targets = {
             {"order board", cellOf("order.ini", "OFFSET", "pnt")}, {"trash", cellOf("trash.ini", "OFFSET", "pnt")}};
@@ -439,12 +446,29 @@ TEST_P(LevelPacks, DaysFollowTheRulesAndTheWaiterReachesEveryServiceCell) {
     }
 }
 
+TEST_P(LevelPacks, EveryRecordDumpsToItsSource) {
+    const std::string pack = readAll(kBuild + "/" + GetParam().path);
+    const PackIndex index = IndexLevelPack(reinterpret_cast<const uint8_t*>(pack.data()), pack.size());
+    ASSERT_EQ(index.problem, "");
+    ASSERT_EQ(int(index.recordOffsets.size()), GetParam().days);
+    for (int i = 0; i < GetParam().days; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/day%02d.json", i);
+        const JsonParseResult source = ParseJson(readAll(kBuild + "/content-build/levels/" + GetParam().plan + name));
+        ASSERT_TRUE(source.value) << name << ": " << source.error;
+        auto fromSource = std::make_unique<DayRecord>(), fromPack = std::make_unique<DayRecord>();
+        std::string error;
+        ASSERT_TRUE(DayRecordFromJson(*source.value, *fromSource, error)) << name << ": " << error;
+        DecodeDayRecord(reinterpret_cast<const uint8_t*>(pack.data()) + index.recordOffsets[i], *fromPack);
+        EXPECT_EQ(DayRecordToJson(*fromPack).write(), DayRecordToJson(*fromSource).write()) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Packs, LevelPacks,
-                         ::testing::Values(PackCase{"packs/1/0.qlp", 20}, PackCase{"packs/1/endless.qlp", 1},
-                                           PackCase{"packs/2/endless.qlp", 1}, PackCase{"packs/3/endless.qlp", 1}));
+                         ::testing::Values(PackCase{"packs/1/0.qlp", 20, "world1"}, PackCase{"packs/1/endless.qlp", 1, "endless1"},
+                                           PackCase{"packs/2/endless.qlp", 1, "endless2"}, PackCase{"packs/3/endless.qlp", 1, "endless3"}));
 
 TEST(ContentPack, TutorialDaysHaveWhatTheirHintsWaitFor) {
-    if (!packsBuilt()) GTEST_SKIP() << "no level packs in this build (the level tool is missing)";
     const std::vector<Day> days = readPack("packs/1/0.qlp");
     ASSERT_EQ(days.size(), 20u);
     const Day& d0 = days[0];
