@@ -1,7 +1,11 @@
 // The sprite geometry computed in core, the batching of quads into draw calls, and pixels
 // drawn through the real GL renderer in an offscreen context.
 #include "engine/anim_bitmap.h"
+#include "engine/font.h"
+#include "engine/particles.h"
+#include "engine/png_image.h"
 #include "engine/render.h"
+#include "font_builder.h"
 #include "recording_device.h"
 #include "sdl/offscreen_graphics.h"
 
@@ -357,6 +361,89 @@ TEST_F(PixelTest, AnimationFrameFromTheRightPage) {
     EXPECT_EQ(pixelAt(shot, 4, 4), 0x646464u);   // frame 5
     EXPECT_EQ(pixelAt(shot, 24, 4), 0x787878u);  // frame 6
     EXPECT_DOUBLE_EQ(desc.frame, 7);
+}
+
+// A scene of every kind of drawing: pictures, an animation frame, text in a built font,
+// particles and the frame rate. With TW_SCENE_PNG=FILE it is also saved for a look.
+TEST_F(PixelTest, SceneOfEveryKind) {
+    const char* fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    FontBuildOptions fontOptions;
+    fontOptions.fontPath = fontPath;
+    fontOptions.pixelSize = 28;
+    fontOptions.outline = 2;
+    fontOptions.colour = 0xFFFFD040;
+    BuiltFont built;
+    std::string error;
+    if (!buildFont(fontOptions, built, error)) GTEST_SKIP() << error;
+    Bitmap fontPicture;
+    ASSERT_TRUE(makeBitmap(fontPicture, *device, built.rgba.data(), built.width, built.height));
+    cFont font;
+    font.initFont("scene_font.dds", &fontPicture, "");
+    ASSERT_TRUE(font.readTable(built.table.data(), built.table.size()));
+
+    // A plate: a white disc with a dark rim; a sheet of 4 frames of a bouncing ball.
+    std::vector<uint8_t> disc(64 * 64 * 4, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const double d = std::hypot(x - 31.5, y - 31.5);
+            uint8_t* p = &disc[(y * 64 + x) * 4];
+            if (d > 31) continue;
+            const bool rim = d > 27;
+            p[0] = rim ? 60 : 240;
+            p[1] = rim ? 60 : 240;
+            p[2] = rim ? 90 : 250;
+            p[3] = 255;
+        }
+    Bitmap plate;
+    ASSERT_TRUE(makeBitmap(plate, *device, disc.data(), 64, 64));
+    std::vector<uint8_t> sheet(64 * 64 * 4, 0);
+    for (int f = 0; f < 4; ++f)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int top = (f % 2) * 32, left = (f / 2) * 32;  // frames 0..3 in a 2 x 2 grid
+                const double d = std::hypot(x - 16, y - 8 - f * 4);
+                if (d > 7) continue;
+                uint8_t* p = &sheet[((top + y) * 64 + left + x) * 4];
+                p[0] = 230;
+                p[1] = uint8_t(60 + f * 50);
+                p[2] = 40;
+                p[3] = 255;
+            }
+    AnimBitmap ball;
+    ASSERT_TRUE(makeAnimBitmap(ball, *device, sheet.data(), 64, 64));
+    AnimDesc bounce{3, 2, 2, 32, 32, 0};
+
+    ParticleList sparks;
+    for (int i = 0; i < 24; ++i) {
+        const double angle = i * 2 * M_PI / 24;
+        Particle& p = emitParticle(sparks, bounce, 600 + 90 * std::cos(angle), 420 + 90 * std::sin(angle),
+                                   {.scale = ParticleScale{0.5 + (i % 3) * 0.4, 0, 1, 1},
+                                    .alpha = ParticleAlpha{120.0 + i * 5, 0, -1}},
+                                   true, i % 2 == 1, 0x00FFFFFF);
+        p.rotation.angle = angle;
+    }
+
+    render.beginScene();
+    render.clear(0xFF2A6F4F);
+    for (int i = 0; i < 5; ++i) render.drawSprite(plate, 80 + i * 80, 120, {.centred = true});
+    render.drawSprite(plate, 520, 120, {.centred = true, .colour = 0xFFFF8080, .scale = std::array<float, 2>{1.5f, 0.8f}, .angle = 0.4f});
+    drawAnim(render, ball, bounce, 120, 300, {.timeScale = 0, .sprite = {.centred = true, .scale = std::array<float, 2>{3, 3}}});
+    drawParticles(render, sparks, ball, 0, true, false);
+    font.drawText(render, u"Tumblewick\\nTables: 4  Score 1250", 400, 240, 1, false, false, 0xFFFFFFFF, 36, kAlignCentre);
+    font.drawText(render, u"Small text at scale 0.6", 20, 560, 0.6, true, false, 0xFFFFFFFF, 0, kAlignLeft);
+    render.initRenderer();
+    render.drawFps(85.02, 700, 5, 0xFFFF0000);
+    render.endScene();
+    auto shot = frame();
+    EXPECT_EQ(pixelAt(shot, 80, 120), 0xF0F0FAu) << "plate centre";
+    EXPECT_EQ(pixelAt(shot, 5, 5), 0x2A6F4Fu) << "background";
+    int red = 0;
+    for (int y = 5; y < 19; ++y)
+        for (int x = 700; x < 760; ++x) red += pixelAt(shot, x, y) == 0xFF0000u;
+    EXPECT_GT(red, 30) << "the frame rate is drawn";
+    if (const char* path = std::getenv("TW_SCENE_PNG")) {
+        EXPECT_TRUE(writePng(path, shot.data(), 800, 600, error)) << error;
+    }
 }
 
 }  // namespace
