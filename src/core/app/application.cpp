@@ -127,6 +127,8 @@ int Application::startUp() {
     }
 
     RunStr = config.runStr;
+    bool straightIntoGame = !RunStr.empty() || options_.day >= 0 || options_.endless >= 0;
+    if (!straightIntoGame && logoEnabled_) G->loading.PlayLogoSequence();
     if (!RunStr.empty()) {
         QuickStart = true;
         PlayMode = 0;

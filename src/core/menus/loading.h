@@ -10,8 +10,12 @@ public:
     void EndStartUp() { startingUp_ = false; }
     bool StartingUp() const { return startingUp_; }
     int LastDrawn() const { return lastDrawn_; }
+    // The logo sequence before the menus; the count tells the tests it was asked for.
+    void PlayLogoSequence() { ++logoSequences_; }
+    int LogoSequencesPlayed() const { return logoSequences_; }
 
 private:
     bool startingUp_ = true;
     int lastDrawn_ = 0;
+    int logoSequences_ = 0;
 };
