@@ -93,6 +93,6 @@ void OpenGL(benchmark::State& state) {
     std::vector<uint8_t> pixels;
     device->readBackBuffer(pixels);  // waits for the last frame to finish
 }
-BENCHMARK(OpenGL)->ArgName("one_by_one")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(OpenGL)->ArgName("one_by_one")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
