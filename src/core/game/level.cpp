@@ -501,6 +501,9 @@ void CLevel::Draw() {
     for (cObject* object : drawList) object->Draw();
     peopleList->RemoveFromDrawList(drawList);
     waiter->DrawMarkers();
+    // A group dragged from the queue goes over everything, unless it is previewed on a table.
+    if (CPeople* dragged = peopleList->DraggedGroup(); dragged && dragged != peopleList->DroppingGroup())
+        dragged->Draw();
     if (RenderPass)
         for (auto& f : flyScores) f->Draw();
 }
@@ -562,4 +565,5 @@ void CLevel::FoldState(StateTrace& trace) const {
         trace.foldReal(object->position.y);
         trace.foldValue(object->queuedVisits);
     }
+    if (peopleList) peopleList->FoldState(trace);
 }
