@@ -124,7 +124,7 @@ bool selectFrame(const AnimDesc& desc, int pageWidth, int pageHeight, int pageCo
     if (framesPerPage <= 0 || !(desc.frame >= 0 && desc.frame < 1e9)) return false;
     const int page = desc.numFrames == 0 ? 0 : static_cast<int>(desc.frame / framesPerPage);
     const int local = static_cast<int>(desc.frame - static_cast<double>(page) * framesPerPage);
-    if (page >= pageCount || local < 0) return false;
+    if (page >= pageCount || local < 0 || local >= framesPerPage) return false;
     const int column = local % desc.framesInLine, row = local / desc.framesInLine;
     out.page = page;
     out.rect = PixelRect{column * desc.frameWidth, row * desc.frameHeight, (column + 1) * desc.frameWidth,

@@ -1,5 +1,6 @@
 #include "engine/font.h"
 
+#include "engine/picture.h"
 #include "engine/render.h"
 #include "resources/file_block.h"
 
@@ -58,6 +59,15 @@ bool cFont::readTable(const uint8_t* bytes, size_t size) {
     return true;
 }
 
+// Cell n of the picture; false when a table's sizes put it beyond any picture.
+bool cFont::cellRect(uint16_t cell, PixelRect& out) const {
+    const int64_t column = cell % cellsPerRow_, row = cell / cellsPerRow_;
+    const int64_t right = (column + 1) * cellWidth_, bottom = (row + 1) * cellHeight_;
+    if (right > kMaxPictureSide || bottom > kMaxPictureSide) return false;
+    out = PixelRect{int32_t(column * cellWidth_), int32_t(row * cellHeight_), int32_t(right), int32_t(bottom)};
+    return true;
+}
+
 const GlyphRecord* cFont::findRecord(char16_t code) const {
     for (const GlyphRecord& glyph : glyphs_)
         if (glyph.code == code) return &glyph;
@@ -99,11 +109,9 @@ void cFont::drawLine(GE_Render& render, std::u16string_view line, double x, doub
     for (char16_t c : line) {
         const GlyphRecord* glyph = findRecord(c);
         if (!glyph || glyph->cell == kNoGlyph) continue;
-        const int column = glyph->cell % cellsPerRow_, row = glyph->cell / cellsPerRow_;
-        options.sourceRect = PixelRect{column * cellWidth_, row * cellHeight_, (column + 1) * cellWidth_,
-                                       (row + 1) * cellHeight_};
         const double advance = glyph->advance;
-        render.drawSprite(*picture_, x + scale * (pen + advance / 2), y, options);
+        if (cellRect(glyph->cell, options.sourceRect.emplace()))
+            render.drawSprite(*picture_, x + scale * (pen + advance / 2), y, options);
         pen += (c == u' ' && spaceAdvance >= 0) ? spaceAdvance : advance;
     }
 }

@@ -51,6 +51,7 @@ public:
 
 private:
     const GlyphRecord* findRecord(char16_t code) const;
+    bool cellRect(uint16_t cell, PixelRect& out) const;
     void drawLine(GE_Render& render, std::u16string_view line, double x, double y, double scale, bool linearFilter,
                   bool centred, uint32_t colour, int spaceAdvance) const;
 
