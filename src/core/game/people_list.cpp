@@ -320,4 +320,10 @@ void CPeopleList::FoldState(StateTrace& trace) const {
         trace.foldReal(place->Figure(0).position.x);
         trace.foldReal(place->Figure(0).position.y);
     }
+    if (!tables_) return;
+    for (const auto& table : *tables_) {
+        const CPeople* group = table->Group();
+        trace.foldValue(group ? group->state : -1);
+        if (group) trace.foldValue(group->Mood());
+    }
 }
