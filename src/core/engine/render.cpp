@@ -209,6 +209,9 @@ void GE_Render::drawFps(double fps, int x, int y, uint32_t argb) {
     if (!fpsFont_.texture) return;
     char text[32];
     std::snprintf(text, sizeof text, "%.4g", fps);
+    // Kept inside the back buffer: a long rate near the right edge moves left.
+    const int width = static_cast<int>(std::strlen(text)) * kFpsCellWidth * kFpsScale;
+    if (x + width > kScreenWidth) x = kScreenWidth - width;
     const double savedBrightness = brightness_;
     brightness_ = 100.0;  // the diagnostic text ignores fades
     int pen = 0;
