@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/font.h"
 #include "game/json_value.h"
 #include "game/level_json.h"
 #include "game/level_record.h"
@@ -306,6 +307,45 @@ TEST(ContentPack, EveryNamedPictureIsInTheArchiveAndOnDisk) {
     }
     resetArchives();
     EXPECT_EQ(missing, "");
+}
+
+// ---- Fonts -------------------------------------------------------------------------------------
+
+// Both game fonts are built, packed and hold every character their texts use: the digits of
+// the scores and every character of the texts in game_texts.xml.
+TEST(ContentPack, FontsHoldEveryCharacterOfTheirTexts) {
+    const std::string texts = readAll(kBuild + "/data/config/game_texts.xml");
+    ASSERT_GE(texts.size(), 2u);
+    std::string narrow;
+    for (size_t i = 2; i + 1 < texts.size(); i += 2) narrow += texts[i];
+    std::string used = "0123456789+-x ";
+    for (const char* element : {"<FlyScore", "<ActionTexts"}) {
+        const size_t start = narrow.find(element);
+        ASSERT_NE(start, std::string::npos) << element;
+        const size_t end = narrow.find("/>", start);
+        bool quoted = false;
+        for (size_t i = start; i < end; ++i) {
+            if (narrow[i] == '"') quoted = !quoted;
+            else if (quoted) used += narrow[i];
+        }
+    }
+    setDataDirectory(kBuild);
+    resetArchives();
+    for (const char* name : {"font_flyscore", "font_action_text"}) {
+        SCOPED_TRACE(name);
+        const std::string table = "data/game/interface/" + std::string(name) + ".ufpt";
+        const std::string picture = "data/game/interface/" + std::string(name) + ".dds";
+        EXPECT_TRUE(archivesHold(table) && archivesHold(picture));
+        const std::string bytes = readAll(kBuild + "/" + table);
+        cFont font;
+        ASSERT_TRUE(font.readTable(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        for (char c : used) EXPECT_NE(font.findGlyph(char16_t(uint8_t(c))), kNoGlyph) << "no glyph for '" << c << "'";
+        const auto [width, height] = ddsSize(picture);
+        const int rows = (int(font.glyphs().size()) + font.cellsPerRow() - 1) / font.cellsPerRow();
+        EXPECT_EQ(width, font.cellWidth() * font.cellsPerRow());
+        EXPECT_EQ(height, font.cellHeight() * rows);
+    }
+    resetArchives();
 }
 
 // ---- Level packs -----------------------------------------------------------------------------
