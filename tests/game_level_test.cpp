@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/globals.h"
+#include "engine/engine_error.h"
 #include "game/counters.h"
 #include "game/game_loop.h"
 #include "game/level.h"
@@ -48,10 +49,13 @@ struct GameFixture : ::testing::Test {
         resetAppState();
         globals = std::make_unique<Globals>(root + "/user");
         G = globals.get();
+        // The fixture has no pictures: their errors are not shown.
+        setEngineErrorSink([](const std::string&) {});
     }
     void TearDown() override {
         globals.reset();
         G = nullptr;
+        setEngineErrorSink(nullptr);
     }
 
     static std::unique_ptr<DayRecord> day() {

@@ -1,7 +1,7 @@
 #pragma once
 // The cat that wanders through some days; clicking it queues nothing.
 #include "game/object.h"
-#include "game/tuning.h"
+#include "game/tuning_anims.h"
 
 class CCat : public cObject {
 public:
@@ -16,6 +16,7 @@ public:
     void Update() override {}
     void Draw() override {}
     bool TakesPart() const { return targetGlow; }
+    Point2D SpriteSize() const { return FrameSize(Anims.cat[kCatSit]); }
     double ComeIn() const { return comeIn_; }
     double StayTime() const { return stayTime_; }
     double TailDelay() const { return tailDelay_; }

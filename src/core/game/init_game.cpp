@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/log.h"
 #include "game/counters.h"
+#include "game/tuning_anims.h"
 #include "game/tuning_file.h"
 #include "platform/files.h"
 #include "resources/file_block.h"
@@ -13,6 +14,14 @@
 #include <memory>
 
 GameTuning Tuning;
+GameAnims Anims;
+
+namespace {
+// The world folder of the day being built; objects name their pictures from it.
+std::string currentWorldFolder = "data/game/worlds/1/";
+}  // namespace
+
+std::string WorldPicture(const char* name) { return currentWorldFolder + name; }
 
 const TableTuning* TableTuningFor(int seats) {
     switch (seats) {
@@ -253,12 +262,62 @@ void readFlyScoreTexts() {
     t.colour = element->getAttribute(u"color");
 }
 
-void appendPictures(std::vector<std::string>& out, const std::string& folder, std::initializer_list<const char*> poses,
-                    bool withMask) {
+void appendPictures(std::vector<AssetName>& out, const std::string& folder, std::initializer_list<const char*> poses,
+                    bool withMask, bool sheet) {
     for (const char* pose : poses) {
-        out.push_back(folder + pose + ".dds");
-        if (withMask) out.push_back(folder + pose + "_mask.dds");
+        out.push_back({folder + pose + ".dds", sheet});
+        if (withMask) out.push_back({folder + pose + "_mask.dds", sheet});
     }
+}
+
+// Reads the descriptors (section, prefix) of one tuning file. A missing file leaves them empty
+// with one line in the log instead of an error for every key.
+struct AnimKey {
+    AnimDesc* desc;
+    const char* section;
+    const char* prefix;
+};
+
+void readAnimFile(const std::string& name, std::initializer_list<AnimKey> keys) {
+    const std::string path = dataPath("data/config/" + name);
+    if (!fileExists(path)) {
+        logWrite("%s is missing: its animations stay empty\n", name.c_str());
+        return;
+    }
+    const IniFile ini = IniFile::load(path);
+    for (const AnimKey& k : keys) readAnimDesc(*k.desc, ini, k.section, k.prefix, "data/config/" + name);
+}
+
+void readStationAnims(const char* file, StationAnims& anims, const char* base, const char* active) {
+    readAnimFile(file, {{&anims.base, "ANIM", base}, {&anims.active, "ANIM", active}});
+}
+
+// Loads each picture into the resource manager; returns how many could not be loaded.
+int acquirePictures(const std::vector<AssetName>& names) {
+    int missing = 0;
+    for (const AssetName& a : names) {
+        const bool ok = a.sheet ? G->resources.getAnimBitmap(a.path) != nullptr : G->resources.getBitmap(a.path) != nullptr;
+        if (!ok) ++missing;
+    }
+    return missing;
+}
+
+void releasePictures(const std::vector<AssetName>& names) {
+    if (!G) return;  // at shutdown the resource manager has released everything already
+    for (const AssetName& a : names) {
+        if (a.sheet) G->resources.releaseAnimBitmap(a.path);
+        else G->resources.releaseBitmap(a.path);
+    }
+}
+
+void WaiterAnimationsFrom(AnimDesc (&out)[kWaiterAnimations]) {
+    const std::string path = dataPath("data/config/waiter.ini");
+    if (!fileExists(path)) {
+        logWrite("waiter.ini is missing: its animations stay empty\n");
+        return;
+    }
+    const IniFile ini = IniFile::load(path);
+    for (int a = 0; a < kWaiterAnimations; ++a) readAnimDesc(out[a], ini, "ANIM", kWaiterPrefixes[a], "data/config/waiter.ini");
 }
 
 }  // namespace
@@ -272,24 +331,36 @@ const char* EndlessSection(int difficulty) {
     return difficulty >= 0 && difficulty < 3 ? sections[difficulty] : sections[0];
 }
 
-const std::vector<std::string>& CInitGame::WorldPictureNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {
-            "items/food.dds", "items/drink.dds", "items/snack.dds", "items/dirty_plate.dds", "items/order.dds",
-            "items/food_drive.dds", "items/plate_anim.dds", "items/food_active.dds", "items/food_drive_active.dds",
-            "tables/table2.dds", "tables/table4.dds", "tables/table6.dds"};
-        for (int i = 0; i <= 5; ++i) n.push_back("chairs/chair" + std::to_string(i) + ".dds");
-        for (const char* s :
-             {"chairs/chair_glow.dds", "trash/trash.dds", "trash/trash_active.dds", "order/order.dds",
-              "order/order_active.dds", "kitchen/refr_door.dds", "kitchen/pot.dds", "podium/podium_light.dds",
-              "podium/podium_item1.dds", "podium/podium_item2.dds", "podium/podium_item3.dds", "podium/podium.dds",
-              "podium/podium_active.dds", "drink_station/drink_station.dds", "drink_station/drink_active.dds",
-              "snack_station/snack_station.dds", "snack_station/snack_active.dds", "drive/door_back.dds",
-              "drive/window_back.dds", "drive/window_back1.dds", "drive/window.dds", "drive/window_active.dds",
-              "drive/car_happy.dds", "drive/car_angry.dds", "drive/car_mask.dds", "phone/phone_with_handset.dds",
-              "phone/phone_ring.dds", "phone/phone_without_handset.dds", "phone/phone_active.dds",
-              "phone/progress.dds"})
-            n.push_back(s);
+const std::vector<AssetName>& CInitGame::WorldPictureNames() {
+    static const std::vector<AssetName> names = [] {
+        std::vector<AssetName> n;
+        auto add = [&n](std::initializer_list<const char*> paths, bool sheet) {
+            for (const char* p : paths) n.push_back({p, sheet});
+        };
+        add({"items/food.dds", "items/drink.dds", "items/snack.dds", "items/dirty_plate.dds", "items/order.dds",
+             "items/food_drive.dds"},
+            false);
+        add({"items/plate_anim.dds"}, true);
+        add({"items/food_active.dds", "items/food_drive_active.dds", "tables/table2.dds", "tables/table4.dds",
+             "tables/table6.dds"},
+            false);
+        for (int i = 0; i <= 5; ++i) n.push_back({"chairs/chair" + std::to_string(i) + ".dds", false});
+        add({"chairs/chair_glow.dds"}, false);
+        add({"trash/trash.dds", "trash/trash_active.dds", "order/order.dds", "order/order_active.dds",
+             "kitchen/refr_door.dds", "kitchen/pot.dds"},
+            true);
+        add({"podium/podium_light.dds", "podium/podium_item1.dds", "podium/podium_item2.dds", "podium/podium_item3.dds",
+             "podium/podium.dds"},
+            false);
+        add({"podium/podium_active.dds", "drink_station/drink_station.dds", "drink_station/drink_active.dds",
+             "snack_station/snack_station.dds", "snack_station/snack_active.dds"},
+            true);
+        add({"drive/door_back.dds", "drive/window_back.dds", "drive/window_back1.dds", "drive/window.dds"}, false);
+        add({"drive/window_active.dds"}, true);
+        add({"drive/car_happy.dds", "drive/car_angry.dds", "drive/car_mask.dds"}, false);
+        add({"phone/phone_with_handset.dds", "phone/phone_ring.dds", "phone/phone_without_handset.dds"}, true);
+        add({"phone/phone_active.dds"}, false);
+        add({"phone/progress.dds"}, true);
         return n;
     }();
     return names;
@@ -341,57 +412,93 @@ void CInitGame::LoadTuning() {
     readPhone();
     readCat();
     readFlyScoreTexts();
+    ReadAnimations();
     BuildAssetNames();
+}
+
+void CInitGame::ReadAnimations() {
+    Anims = GameAnims();
+    WaiterAnimationsFrom(Anims.waiter);
+    AnimDesc* cook = Anims.cook;
+    readAnimFile("cook.ini", {{&cook[kCookStand], "STAND", "STAND"},
+                              {&cook[kCookCooking], "COOKING", "COOKING"},
+                              {&cook[kCookRunUp], "RUN_UP", "RUN_UP"},
+                              {&cook[kCookRunDown], "RUN_DOWN", "RUN_DOWN"},
+                              {&cook[kCookPot], "POT", "POT"},
+                              {&cook[kCookRefrigerator], "REFRIGERATOR", "REFRIGERATOR"},
+                              {&cook[kCookFood], "FOOD", "FOOD"}});
+    AnimDesc* cat = Anims.cat;
+    readAnimFile("cat.ini", {{&cat[kCatMove], "MOVE", "MOVE"},
+                             {&cat[kCatSitDown], "SIT_DOWN", "SIT_DOWN"},
+                             {&cat[kCatSit], "SIT", "SIT"},
+                             {&cat[kCatClicked], "CLICKED", "CLICKED"},
+                             {&cat[kCatStandUp], "STAND_UP", "STAND_UP"},
+                             {&cat[kCatTail], "TAIL", "TAIL"}});
+    readStationAnims("trash.ini", Anims.trash, "TRASH", "ACTIVE_TRASH");
+    readStationAnims("order.ini", Anims.order, "ORDER", "ORDER_ACTIVE");
+    readStationAnims("drink_station.ini", Anims.drink, "DRINK", "DRINK_ACTIVE");
+    readStationAnims("snack_station.ini", Anims.snack, "SNACK", "SNACK_ACTIVE");
+    readAnimFile("podium.ini", {{&Anims.podiumGlow, "ANIM", "PODIUM_GLOW"}});
+    AnimDesc* phone = Anims.phone;
+    readAnimFile("phone.ini", {{&phone[kPhoneWithHandset], "ANIM", "PHONE_WITH_HANDSET"},
+                               {&phone[kPhoneWithoutHandset], "ANIM", "PHONE_WITHOUT_HANDSET"},
+                               {&phone[kPhoneRing], "ANIM", "PHONE_RING"},
+                               {&phone[kPhoneProgress], "ANIM", "PROGRESS"}});
+    readAnimFile("drive.ini", {{&Anims.driveWindowActive, "ANIM", "WINDOW_ACTIVE"}});
 }
 
 void CInitGame::BuildAssetNames() {
     objectPictures_.clear();
     particlePictures_.clear();
     commonPictures_.clear();
+    fontPictures_.clear();
     fontTables_.clear();
     levelPacks_.clear();
     const std::string characters = "data/game/characters/";
     for (const char* who : {"girl1", "man1", "girl2", "man2"}) {
         const std::string base = characters + who + "/";
         appendPictures(objectPictures_, base + "stand/", {"stand", "angry", "angry2", "hello", "to_angry", "to_happy"},
-                       true);
+                       true, true);
         appendPictures(objectPictures_, base + "sit/",
-                       {"sit", "order", "hello", "eat", "drink", "hello", "to_angry", "to_happy"}, true);
-        appendPictures(objectPictures_, base + "sit/", {"sit_glow", "sit_mask_glow"}, false);
+                       {"sit", "order", "hello", "eat", "drink", "hello", "to_angry", "to_happy"}, true, true);
+        appendPictures(objectPictures_, base + "sit/", {"sit_glow", "sit_mask_glow"}, false, true);
         const int lastFoot = std::string(who) == "man2" ? 6 : 5;
         for (int i = 0; i <= lastFoot; ++i) {
-            objectPictures_.push_back(base + "foot/foot_" + std::to_string(i) + ".dds");
-            objectPictures_.push_back(base + "foot/foot_" + std::to_string(i) + "_glow.dds");
+            objectPictures_.push_back({base + "foot/foot_" + std::to_string(i) + ".dds", false});
+            objectPictures_.push_back({base + "foot/foot_" + std::to_string(i) + "_glow.dds", false});
         }
     }
-    appendPictures(objectPictures_, characters + "mood/", {"mood", "mood_1", "mood_2"}, false);
-    appendPictures(objectPictures_, characters + "think/", {"order", "snack", "pay", "phone", "cloud"}, false);
+    appendPictures(objectPictures_, characters + "mood/", {"mood"}, false, true);
+    appendPictures(objectPictures_, characters + "mood/", {"mood_1", "mood_2"}, false, false);
+    appendPictures(objectPictures_, characters + "think/", {"order", "snack", "pay", "phone", "cloud"}, false, false);
     std::vector<std::string> waiter = {"waiter_stand", "waiter_stand1", "waiter_stand2", "waiter_stand_tired",
                                        "waiter_entertain", "waiter_speak"};
     for (const char* dir : {"up", "up_right", "down", "down_left", "left", "right"})
         for (const char* hands : {"", "1", "2"}) waiter.push_back(std::string("waiter_run_") + dir + hands);
-    for (const std::string& w : waiter) objectPictures_.push_back(characters + "waiter/" + w + ".dds");
-    appendPictures(objectPictures_, characters + "cook/", {"stand", "cooking", "run_up", "run_down"}, false);
+    for (const std::string& w : waiter) objectPictures_.push_back({characters + "waiter/" + w + ".dds", true});
+    appendPictures(objectPictures_, characters + "cook/", {"stand", "cooking", "run_up", "run_down"}, false, true);
     appendPictures(objectPictures_, characters + "cat/", {"move", "sit_down", "sit", "clicked", "stand_up", "tail"},
-                   false);
+                   false, true);
 
     const std::string common = "data/game/common/";
     appendPictures(commonPictures_, common, {"closed", "pointer", "table_vip", "table_vip_active", "table_vip_fence"},
-                   false);
+                   false, false);
     for (int i = 1; i <= 9; ++i) {
-        commonPictures_.push_back(common + "table_num" + std::to_string(i) + ".dds");
-        commonPictures_.push_back(common + "table_num" + std::to_string(i) + "_active.dds");
+        commonPictures_.push_back({common + "table_num" + std::to_string(i) + ".dds", false});
+        commonPictures_.push_back({common + "table_num" + std::to_string(i) + "_active.dds", false});
     }
-    for (int i = 1; i <= 9; ++i) commonPictures_.push_back(common + "plate_num" + std::to_string(i) + ".dds");
-    for (int i = 2; i <= 4; ++i) commonPictures_.push_back(common + "chair_factor" + std::to_string(i) + ".dds");
-    for (int i = 1; i <= 3; ++i) commonPictures_.push_back(common + "speakers" + std::to_string(i) + ".dds");
-    appendPictures(commonPictures_, common, {"drive_num", "drive_num_active", "car1", "car2", "food"}, false);
-    commonPictures_.push_back("data/game/interface/font_flyscore.dds");
-    commonPictures_.push_back("data/game/interface/font_action_text.dds");
+    for (int i = 1; i <= 9; ++i) commonPictures_.push_back({common + "plate_num" + std::to_string(i) + ".dds", false});
+    for (int i = 2; i <= 4; ++i) commonPictures_.push_back({common + "chair_factor" + std::to_string(i) + ".dds", false});
+    for (int i = 1; i <= 3; ++i) commonPictures_.push_back({common + "speakers" + std::to_string(i) + ".dds", false});
+    appendPictures(commonPictures_, common, {"drive_num", "drive_num_active", "car1", "car2", "food"}, false, false);
+    fontPictures_ = {"data/game/interface/font_flyscore.dds", "data/game/interface/font_action_text.dds"};
     fontTables_ = {"data/game/interface/font_flyscore.ufpt", "data/game/interface/font_action_text.ufpt"};
+    for (const std::string& f : fontPictures_) commonPictures_.push_back({f, false});
 
-    particlePictures_ = {"data/game/effects/coin_silver.dds", "data/game/effects/coin_gold.dds",
-                         "data/game/interface/messages/goal.dds", "data/game/interface/messages/expert.dds"};
+    particlePictures_ = {{"data/game/effects/coin_silver.dds", true},
+                         {"data/game/effects/coin_gold.dds", true},
+                         {"data/game/interface/messages/goal.dds", true},
+                         {"data/game/interface/messages/expert.dds", true}};
     for (int world = 1; world <= 3; ++world) levelPacks_.push_back("packs/" + std::to_string(world) + "/0.qlp");
     for (int world = 1; world <= 3; ++world) levelPacks_.push_back("packs/" + std::to_string(world) + "/endless.qlp");
 }
@@ -411,12 +518,28 @@ void CInitGame::LoadGameTexts() {
     Tuning.actionTexts.foodColour = f.rgb("COLORS", "food_color");
     Tuning.actionTexts.payColour = f.rgb("COLORS", "pay_color");
     Tuning.actionTexts.cleanColour = f.rgb("COLORS", "clean_color");
+    AnimDesc* effects = Anims.effects;
+    readAnimFile("game_effect.ini", {{&effects[kEffectCoins], "COINS", "COINS"},
+                                     {&effects[kEffectGoal], "GOAL", "GOAL_MESSAGE"},
+                                     {&effects[kEffectExpert], "EXPERT", "EXPERT_MESSAGE"}});
     if (objectPictures_.empty()) BuildAssetNames();
 }
 
-void CInitGame::AcquireGameAssets() { gameAssetsHeld_ = true; }
+void CInitGame::AcquireGameAssets() {
+    logWrite("Load game assets\n");
+    const size_t count = objectPictures_.size() + particlePictures_.size() + commonPictures_.size();
+    const int missing = acquirePictures(objectPictures_) + acquirePictures(particlePictures_) +
+                        acquirePictures(commonPictures_);
+    logWrite("Game assets: %zu pictures, %d missing\n", count, missing);
+    gameAssetsHeld_ = true;
+}
 
-void CInitGame::LoadFonts() {}
+void CInitGame::LoadFonts() {
+    for (size_t i = 0; i < fontPictures_.size() && i < fontTables_.size(); ++i) {
+        if (G->resources.getFont(fontPictures_[i], fontTables_[i])) logWrite("Font %s   OK\n", fontTables_[i].c_str());
+        else logWrite("Font %s can't load\n", fontTables_[i].c_str());
+    }
+}
 
 void CInitGame::LoadCustomerTimings() {
     TuningFile people("people_time.ini");
@@ -472,17 +595,33 @@ void CInitGame::LoadEndlessTuning(int difficulty) {
 
 void CInitGame::LoadWorldSkin(int worldSkin) {
     worldFolder_ = "data/game/worlds/" + std::to_string(worldSkin) + "/";
+    currentWorldFolder = worldFolder_;
     worldPictures_.clear();
-    for (const std::string& name : WorldPictureNames()) worldPictures_.push_back(worldFolder_ + name);
+    for (const AssetName& name : WorldPictureNames()) worldPictures_.push_back({worldFolder_ + name.path, name.sheet});
+    const int missing = acquirePictures(worldPictures_);
+    if (missing > 0) logWrite("World %d: %d of its pictures are missing\n", worldSkin, missing);
+    // Every set loaded during the game is released with the game's pictures.
+    const bool known = std::any_of(loadedWorldPictures_.begin(), loadedWorldPictures_.end(),
+                                   [&](const AssetName& a) { return a.path == worldPictures_.front().path; });
+    if (!known) loadedWorldPictures_.insert(loadedWorldPictures_.end(), worldPictures_.begin(), worldPictures_.end());
 }
 
 void CInitGame::ReleaseGameAssets() {
+    logWrite("Release game assets\n");
     ReleaseObjectPictures();
+    logWrite("release objects\n");
     ReleaseParticlePictures();
+    logWrite("release particles\n");
     ReleaseCommonPictures();
+    logWrite("release common\n");
     gameAssetsHeld_ = false;
 }
 
-void CInitGame::ReleaseObjectPictures() {}
-void CInitGame::ReleaseParticlePictures() {}
-void CInitGame::ReleaseCommonPictures() {}
+void CInitGame::ReleaseObjectPictures() {
+    releasePictures(objectPictures_);
+    releasePictures(loadedWorldPictures_);
+    loadedWorldPictures_.clear();
+}
+
+void CInitGame::ReleaseParticlePictures() { releasePictures(particlePictures_); }
+void CInitGame::ReleaseCommonPictures() { releasePictures(commonPictures_); }

@@ -9,6 +9,12 @@
 
 class cXmlNode;
 
+// A picture the game names: a plain picture or an animation sheet (cut into pages).
+struct AssetName {
+    std::string path;
+    bool sheet = false;
+};
+
 class CInitGame : public CBase {
 public:
     CInitGame();
@@ -31,29 +37,37 @@ public:
     void LoadTuning();
 
     // Asset name tables (paths under the data folder).
-    const std::vector<std::string>& ObjectPictures() const { return objectPictures_; }
-    const std::vector<std::string>& ParticlePictures() const { return particlePictures_; }
-    const std::vector<std::string>& CommonPictures() const { return commonPictures_; }
-    const std::vector<std::string>& WorldPictures() const { return worldPictures_; }
+    const std::vector<AssetName>& ObjectPictures() const { return objectPictures_; }
+    const std::vector<AssetName>& ParticlePictures() const { return particlePictures_; }
+    const std::vector<AssetName>& CommonPictures() const { return commonPictures_; }
+    const std::vector<AssetName>& WorldPictures() const { return worldPictures_; }
     const std::vector<std::string>& LevelPacks() const { return levelPacks_; }
     const std::string& WorldFolder() const { return worldFolder_; }
-    static const std::vector<std::string>& WorldPictureNames();
+    // The world picture set's names, relative to a world's folder.
+    static const std::vector<AssetName>& WorldPictureNames();
+    bool GameAssetsHeld() const { return gameAssetsHeld_; }
 
 private:
     void BuildAssetNames();
+    void ReadAnimations();
     void ReleaseObjectPictures();
     void ReleaseParticlePictures();
     void ReleaseCommonPictures();
 
-    std::vector<std::string> objectPictures_;
-    std::vector<std::string> particlePictures_;
-    std::vector<std::string> commonPictures_;
+    std::vector<AssetName> objectPictures_;
+    std::vector<AssetName> particlePictures_;
+    std::vector<AssetName> commonPictures_;
+    std::vector<std::string> fontPictures_;
     std::vector<std::string> fontTables_;
     std::vector<std::string> levelPacks_;
-    std::vector<std::string> worldPictures_;  // the day's picture set, full paths
-    std::string worldFolder_;
+    std::vector<AssetName> worldPictures_;  // the day's picture set, full paths
+    std::vector<AssetName> loadedWorldPictures_;  // every set loaded since the game began
+    std::string worldFolder_ = "data/game/worlds/1/";
     bool gameAssetsHeld_ = false;
 };
+
+// The day's world picture set: folder + name (e.g. "trash/trash.dds").
+std::string WorldPicture(const char* name);
 
 // Names of the waiter's animations in WaiterAnimation order, as in waiter.ini (ANIM).
 const char* WaiterAnimationPrefix(int animation);

@@ -22,17 +22,21 @@ public:
     int GetType() override { return kTypeKitchen; }
     int Load() override { return 0; }
     void Update() override {}
-    void Draw() override {}
+    void Draw() override;
 
     void SetTables(std::vector<std::unique_ptr<CTable>>* tables) { tables_ = tables; }
     void SetDrive(CDrive* drive) { drive_ = drive; }
     void OrderFood(int tableNumber);
     void AddSpeakers();
     bool AllPlacesEmpty() const;
+    // The hover pass over the counter: clears every place and, with hover set, marks and
+    // returns the first place (from the last) with a dish under the mouse.
     cPlace* PickPlace(bool hover);
     // The counter picture, and the old one while a new counter fades in.
     void SetBarPicture(const std::string& path) { barPicture_ = path; }
     void SetPreviousBarPicture(const std::string& path) { previousBarPicture_ = path; }
+    // Picking size of a dish: the size of the highlighted dish picture.
+    Point2D DishSize() const { return PictureSize(dishActivePicture_); }
     void SetCounterBlend(double alpha) { counterBlend_ = alpha; }
     const std::string& BarPicture() const { return barPicture_; }
     const std::string& PreviousBarPicture() const { return previousBarPicture_; }
@@ -50,6 +54,7 @@ private:
     CDrive* drive_ = nullptr;
     std::string barPicture_, previousBarPicture_;
     double counterBlend_ = 255;
+    std::string dishPicture_, dishActivePicture_, driveDishPicture_, driveDishActivePicture_;
     int speakersLevel_ = -1;
     bool showSpeakers_ = false;
 };

@@ -8,7 +8,9 @@
 #include "game/random.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "engine/input.h"
 #include "resources/file_block.h"
+#include "resources/resource_manager.h"
 #include "resources/xml.h"
 
 #include <memory>
@@ -76,6 +78,18 @@ const cXmlNode* findDayElement(const cXmlNode& document, bool endless) {
     if (!document.findChild("World_" + std::to_string(WorldIndex), outer)) return nullptr;
     return outer->findChild("Level_" + std::to_string(LevelIndex), inner) ? inner : nullptr;
 }
+
+// Loads a picture of the day's decoration into the resource manager (the draw fetches it again).
+void loadPicture(const std::string& path) {
+    if (!path.empty()) G->resources.getBitmap(path);
+}
+
+void releasePicture(const std::string& path) {
+    if (G && !path.empty()) G->resources.releaseBitmap(path);
+}
+
+constexpr const char* kClosedPicture = "data/game/common/closed.dds";
+const Point2D kScreenCentre(400, 300);
 
 }  // namespace
 
@@ -201,9 +215,12 @@ void CLevel::BuildDay() {
 
 void CLevel::ReadDecor(const cXmlNode* element) {
     backgroundPath = attribute(element, u"background");
+    loadPicture(backgroundPath);
     kitchen->SetBarPicture(attribute(element, u"bar"));
+    loadPicture(kitchen->BarPicture());
     const std::string prevBar = attribute(element, u"prev_bar");
     if (!prevBar.empty()) {
+        loadPicture(prevBar);
         kitchen->SetPreviousBarPicture(prevBar);
         introBar = true;
         introDirection = 1;
@@ -212,6 +229,7 @@ void CLevel::ReadDecor(const cXmlNode* element) {
     prevBackgroundPath = attribute(element, u"prev_background");
     addingObject = attribute(element, u"adding_object");
     if (!prevBackgroundPath.empty()) {
+        loadPicture(prevBackgroundPath);
         introBackground = true;
         introDirection = 1;
         introAlpha = 0;
@@ -286,6 +304,7 @@ void CLevel::FillDrawList() {
 }
 
 void CLevel::Unload() {
+    releasePicture(backgroundPath);
     backgroundPath.clear();
     drawList.clear();
     hoveredObject = nullptr;
@@ -415,6 +434,8 @@ void CLevel::RunIntroduction() {
     if (introBlinks >= 4) {
         introBackground = introBar = introObject = false;
         introPause = 0;
+        releasePicture(prevBackgroundPath);
+        releasePicture(kitchen->PreviousBarPicture());
         prevBackgroundPath.clear();
         kitchen->SetPreviousBarPicture("");
     }
@@ -440,16 +461,15 @@ void CLevel::ChooseBlinkingPlates() {
     }
 }
 
-bool CLevel::HoverTest(cObject* object, const PickRect& rect) {
+bool CLevel::HoverTest(cObject* object, const PickRect& rect, Point2D size) {
     if (!object) return false;
     if (hoveredObject || object->locked) {
         object->hovered = false;
         return false;
     }
-    // The picture size comes with the drawing of the objects; until then the rectangle alone.
     const Point2D at = object->GetPosition();
     const bool inside = PointInSpriteBox(Input.mouseX, Input.mouseY, at.x, at.y, rect.left, rect.top, rect.right,
-                                         rect.bottom, 0, 0);
+                                         rect.bottom, size.x, size.y);
     object->hovered = inside;
     if (inside) hoveredObject = object;
     return inside;
@@ -458,20 +478,21 @@ bool CLevel::HoverTest(cObject* object, const PickRect& rect) {
 void CLevel::HoverPass() {
     hoveredObject = nullptr;
     for (auto& t : tables) {
-        const bool hovered = HoverTest(t.get(), t->IsFree() ? t->RectFree() : t->RectBusy());
+        const bool hovered =
+            HoverTest(t.get(), t->IsFree() ? t->RectFree() : t->RectBusy(), CBase::PictureSize(t->texture));
         if (hovered) peopleList->SetDropTarget(t.get());
         t->FindHoveredSeat();
     }
     if (peopleList->DraggedGroup()) return;
-    HoverTest(snackStation.get(), Tuning.snack.rect);
-    HoverTest(trash.get(), Tuning.trash.rect);
-    HoverTest(orderBoard.get(), Tuning.order.rect);
-    HoverTest(podium.get(), Tuning.podium.rect);
-    HoverTest(phone.get(), Tuning.phone.rect);
+    if (snackStation) HoverTest(snackStation.get(), Tuning.snack.rect, snackStation->SpriteSize());
+    HoverTest(trash.get(), Tuning.trash.rect, trash->SpriteSize());
+    HoverTest(orderBoard.get(), Tuning.order.rect, orderBoard->SpriteSize());
+    if (podium) HoverTest(podium.get(), Tuning.podium.rect, podium->SpriteSize());
+    if (phone) HoverTest(phone.get(), Tuning.phone.rect, phone->SpriteSize());
     if (cPlace* place = kitchen->PickPlace(hoveredObject == nullptr)) hoveredObject = place;
-    HoverTest(drinkStation.get(), Tuning.drink.rect);
-    if (drive->CarAtWindow()) HoverTest(drive.get(), Tuning.drive.rect);
-    HoverTest(cat.get(), Tuning.cat.rect);
+    if (drinkStation) HoverTest(drinkStation.get(), Tuning.drink.rect, drinkStation->SpriteSize());
+    if (drive->CarAtWindow()) HoverTest(drive.get(), Tuning.drive.rect, drive->SpriteSize());
+    HoverTest(cat.get(), Tuning.cat.rect, cat->SpriteSize());
 }
 
 void CLevel::HandleClick() {
@@ -494,7 +515,10 @@ void CLevel::UpdateTargetGlow() {
 void CLevel::Draw() {
     if (!Built()) return;
     drive->DrawBehindBackground();
+    DrawBackground();
     drive->DrawInFrontOfBackground();
+    // The day is over: no new guests (the endless mode has no closing time).
+    if (PlayMode == 0 && LevelClock <= 0) DrawPicture(kClosedPicture, Tuning.common.posClosed);
     kitchen->Draw();
     peopleList->InsertIntoDrawList(drawList);
     if (RenderPass) SortDrawList(drawList);
@@ -506,6 +530,16 @@ void CLevel::Draw() {
         dragged->Draw();
     if (RenderPass)
         for (auto& f : flyScores) f->Draw();
+}
+
+// While a new background is introduced, it fades in over the old one.
+void CLevel::DrawBackground() {
+    if (introBackground) {
+        DrawPicture(prevBackgroundPath, kScreenCentre);
+        DrawPicture(backgroundPath, kScreenCentre, FadeColour(introAlpha));
+    } else {
+        DrawPicture(backgroundPath, kScreenCentre);
+    }
 }
 
 void CLevel::ApplyUpgrade(int kind) {

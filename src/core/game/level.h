@@ -95,7 +95,8 @@ private:
     void RunIntroduction();
     void ChooseBlinkingPlates();
     void HoverPass();
-    bool HoverTest(cObject* object, const PickRect& rect);
+    bool HoverTest(cObject* object, const PickRect& rect, Point2D size);
+    void DrawBackground();
     void HandleClick();
     void UpdateTargetGlow();
     cObject* IntroducedObject();

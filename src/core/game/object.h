@@ -5,6 +5,7 @@
 #include "game/geometry.h"
 
 #include <cstdint>
+#include <string_view>
 
 class cObject : public CBase {
 public:
@@ -58,3 +59,17 @@ private:
 
 // The sprite colour of a fading object: alpha over white.
 uint32_t FadeColour(double alpha);
+
+// A station's one-shot action: its base animation plays once, then rests one frame's time.
+struct OneShot {
+    bool busy = false;
+    double pause = 0;
+};
+
+// The drawing rule of the stations, in this order of precedence: the one-shot action while it
+// runs; the highlight sheet at frame 1 when hovered; at frame 0 with the target glow; else the
+// base animation, still. Drawn at the station's position with its fade colour.
+void DrawStation(const cObject& station, std::string_view basePath, AnimDesc& base, std::string_view activePath,
+                 const AnimDesc& active, OneShot& shot);
+// The frame size of the sheet the station rule draws now (the picking size of the station).
+Point2D StationSpriteSize(const cObject& station, const AnimDesc& base, const AnimDesc& active, const OneShot& shot);

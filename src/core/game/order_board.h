@@ -1,7 +1,10 @@
 #pragma once
 // The order board, where the waiter hands in the orders.
 #include "game/object.h"
-#include "game/tuning.h"
+#include "game/init_game.h"
+#include "game/tuning_anims.h"
+
+#include <string>
 
 class COrder : public cObject {
 public:
@@ -13,6 +16,13 @@ public:
     int GetType() override { return kTypeOrder; }
     int Load() override { return 0; }
     void Update() override {}
-    void Draw() override {}
+    void Draw() override { DrawStation(*this, picture_, Anims.order.base, activePicture_, Anims.order.active, shot_); }
     Point2D GetMarkerOffset() override { return Tuning.order.offsetFlag; }
+    Point2D SpriteSize() const { return StationSpriteSize(*this, Anims.order.base, Anims.order.active, shot_); }
+    OneShot& Action() { return shot_; }
+
+private:
+    std::string picture_ = WorldPicture("order/order.dds");
+    std::string activePicture_ = WorldPicture("order/order_active.dds");
+    OneShot shot_;
 };

@@ -1,7 +1,10 @@
 #pragma once
 // The phone: calls that book a table for a VIP group.
 #include "game/object.h"
-#include "game/tuning.h"
+#include "game/init_game.h"
+#include "game/tuning_anims.h"
+
+#include <string>
 
 #include <cstdlib>
 #include <vector>
@@ -21,7 +24,13 @@ public:
     int GetType() override { return kTypePhone; }
     int Load() override { return 0; }
     void Update() override {}
-    void Draw() override {}
+    // At rest: the phone with its handset, or its highlight when hovered.
+    void Draw() override {
+        const uint32_t colour = FadeColour(alpha);
+        if (hovered) DrawPicture(activePicture_, position, colour);
+        else DrawAnimation(restPicture_, Anims.phone[kPhoneWithHandset], position, colour);
+    }
+    Point2D SpriteSize() const { return hovered ? PictureSize(activePicture_) : FrameSize(Anims.phone[kPhoneWithHandset]); }
     void SetQueue(CPeopleList* queue) { queue_ = queue; }
     void SetTableCount(int count) { tableCount_ = count; }
     int TableCount() const { return tableCount_; }
@@ -33,4 +42,6 @@ private:
     CPeopleList* queue_ = nullptr;
     int tableCount_ = 0;
     std::vector<double> callTimes_;
+    std::string restPicture_ = WorldPicture("phone/phone_with_handset.dds");
+    std::string activePicture_ = WorldPicture("phone/phone_active.dds");
 };

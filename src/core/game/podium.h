@@ -1,7 +1,10 @@
 #pragma once
 // The podium where the waiter sings to raise the guests' mood.
 #include "game/object.h"
-#include "game/tuning.h"
+#include "game/init_game.h"
+#include "game/tuning_anims.h"
+
+#include <string>
 
 class CPeopleList;
 
@@ -18,7 +21,12 @@ public:
     int GetType() override { return kTypePodium; }
     int Load() override { return 0; }
     void Update() override {}
-    void Draw() override {}
+    void Draw() override {
+        const uint32_t colour = FadeColour(alpha);
+        if (hovered || targetGlow) DrawAnimationFrame(glowPicture_, Anims.podiumGlow, hovered ? 1 : 0, position, colour);
+        else DrawPicture(picture_, position, colour);
+    }
+    Point2D SpriteSize() const { return hovered || targetGlow ? FrameSize(Anims.podiumGlow) : PictureSize(picture_); }
     Point2D GetMarkerOffset() override { return Tuning.podium.offsetFlag; }
     void Upgrade() override { cObject::Upgrade(); }
     void SetQueue(CPeopleList* queue) { queue_ = queue; }
@@ -28,4 +36,6 @@ public:
 
 private:
     CPeopleList* queue_ = nullptr;
+    std::string picture_ = WorldPicture("podium/podium.dds");
+    std::string glowPicture_ = WorldPicture("podium/podium_active.dds");
 };

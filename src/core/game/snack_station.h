@@ -1,7 +1,10 @@
 #pragma once
 // The snack station: the waiter fetches snacks for the tables that wish one.
 #include "game/object.h"
-#include "game/tuning.h"
+#include "game/init_game.h"
+#include "game/tuning_anims.h"
+
+#include <string>
 
 class CSnackStation : public cObject {
 public:
@@ -14,18 +17,21 @@ public:
     int GetType() override { return kTypeSnackStation; }
     int Load() override { return 0; }
     void Update() override {}
-    void Draw() override {}
+    void Draw() override { DrawStation(*this, picture_, Anims.snack.base, activePicture_, Anims.snack.active, shot_); }
+    Point2D SpriteSize() const { return StationSpriteSize(*this, Anims.snack.base, Anims.snack.active, shot_); }
     Point2D GetMarkerOffset() override { return Tuning.snack.offsetFlag; }
     // Whatever the value: the one-shot animation starts and the station waits in state 2.
     bool SetState(int) override {
-        busy_ = true;
+        shot_.busy = true;
         tableNumber = 0;
         count = 1;
         state = 2;
         return true;
     }
-    bool Busy() const { return busy_; }
+    bool Busy() const { return shot_.busy; }
 
 private:
-    bool busy_ = false;
+    std::string picture_ = WorldPicture("snack_station/snack_station.dds");
+    std::string activePicture_ = WorldPicture("snack_station/snack_active.dds");
+    OneShot shot_;
 };

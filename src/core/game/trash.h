@@ -1,7 +1,10 @@
 #pragma once
 // The trash bin for the dirty plates.
 #include "game/object.h"
-#include "game/tuning.h"
+#include "game/init_game.h"
+#include "game/tuning_anims.h"
+
+#include <string>
 
 class CTrash : public cObject {
 public:
@@ -14,6 +17,13 @@ public:
     int GetType() override { return kTypeTrash; }
     int Load() override { return 0; }
     void Update() override {}
-    void Draw() override {}
+    void Draw() override { DrawStation(*this, picture_, Anims.trash.base, activePicture_, Anims.trash.active, shot_); }
     Point2D GetMarkerOffset() override { return Tuning.trash.offsetFlag; }
+    Point2D SpriteSize() const { return StationSpriteSize(*this, Anims.trash.base, Anims.trash.active, shot_); }
+    OneShot& Action() { return shot_; }
+
+private:
+    std::string picture_ = WorldPicture("trash/trash.dds");
+    std::string activePicture_ = WorldPicture("trash/trash_active.dds");
+    OneShot shot_;
 };

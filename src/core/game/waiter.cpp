@@ -2,12 +2,37 @@
 
 #include "game/counters.h"
 #include "game/tuning.h"
+#include "game/tuning_anims.h"
 
 CWaiter::CWaiter(Point2D start, bool noRepeatClicks) : noRepeatClicks_(noRepeatClicks), speed_(Tuning.waiter.speed) {
     SetPosition(start);
     SetCell(PixelToCell(start));
     for (bool& w : walkable_) w = true;
     for (int& streak : ActionStreak) streak = 0;
+}
+
+namespace {
+constexpr const char* kStandPicture = "data/game/characters/waiter/waiter_stand.dds";
+constexpr const char* kMarkerPicture = "data/game/common/pointer.dds";
+}  // namespace
+
+void CWaiter::Draw() {
+    const Point2D at(position.x + Tuning.waiter.offsetCenter.x, position.y + Tuning.waiter.offsetCenter.y);
+    DrawAnimation(kStandPicture, Anims.waiter[0], at, kOpaqueWhite, false, 0);
+}
+
+void CWaiter::DrawMarkers() {
+    if (!RenderPass) return;
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        cObject* object = tasks_[i];
+        bool drawn = false;
+        for (size_t j = 0; j < i && !drawn; ++j) drawn = tasks_[j] == object;
+        if (drawn) continue;
+        const Point2D at = object->GetPosition();
+        const Point2D offset = object->GetMarkerOffset();
+        for (int visit = 0; visit < object->queuedVisits; ++visit)
+            DrawPicture(kMarkerPicture, Point2D(at.x + offset.x + 16.0 * visit, at.y + offset.y));
+    }
 }
 
 bool CWaiter::SetState(int item) {

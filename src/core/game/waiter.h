@@ -18,8 +18,10 @@ public:
     int GetType() override { return kTypeWaiter; }
     int Load() override { return 0; }
     void Update() override {}
-    void Draw() override {}
-    void DrawMarkers() {}
+    // Standing still at the drink station until the walking comes.
+    void Draw() override;
+    // One marker per queued visit of each queued object, side by side.
+    void DrawMarkers();
     bool SetState(int item) override;
     void Upgrade() override;
 
