@@ -8,6 +8,9 @@ OffscreenGraphicsDevice::~OffscreenGraphicsDevice() { close(); }
 bool OffscreenGraphicsDevice::open(std::string& error) {
     close();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Nobody pumps SDL's events in a headless run: its signal handlers would swallow a
+    // terminate request, so the default handling stays in place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("the offscreen video driver did not start: ") + SDL_GetError();
         return false;
