@@ -11,6 +11,7 @@
 
 #include "content_art.h"
 #include "content_assets.h"
+#include "content_cairo.h"
 #include "content_commands.h"
 #include "content_dds.h"
 #include "content_files.h"
@@ -63,23 +64,13 @@ void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double 
     cairo_show_text(cr, text.c_str());
 }
 
-void roundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 // One frame of a placeholder: a flat rounded shape in the family colour, its name, its number.
 void drawPlaceholderFrame(cairo_t* cr, const Asset& a, double x, double y, double w, double h, int frame) {
     double rgb[3];
     familyColour(a.path, rgb);
     if (a.mask) rgb[0] = rgb[1] = rgb[2] = 0.92;  // masks are tinted by the game: keep them light
     const double inset = std::max(1.0, std::min(w, h) * 0.06);
-    roundedBox(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * 0.2);
+    roundRect(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, std::min(w, h) * 0.2);
     cairo_set_source_rgba(cr, rgb[0], rgb[1], rgb[2], 0.9);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, std::max(1.0, std::min(w, h) / 24));
