@@ -1,7 +1,6 @@
 #include "sdl/offscreen_graphics.h"
 
 #include "engine/render.h"
-#include "sdl/sdl_graphics.h"
 
 OffscreenGraphicsDevice::~OffscreenGraphicsDevice() { close(); }
 
@@ -26,7 +25,7 @@ bool OffscreenGraphicsDevice::open(std::string& error) {
         close();
         return false;
     }
-    if (createGlContext(window_, 32, context_, renderer_, failure_) != 0) {
+    if (createContext(window_, 32) != 0) {
         error = failure_;
         close();
         return false;
@@ -35,37 +34,8 @@ bool OffscreenGraphicsDevice::open(std::string& error) {
 }
 
 void OffscreenGraphicsDevice::close() {
-    if (renderer_) renderer_->shutdown();
-    renderer_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    context_ = nullptr;
+    destroyContext();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     videoStarted_ = false;
-}
-
-void OffscreenGraphicsDevice::beginScene() {
-    if (renderer_) renderer_->beginScene();
-}
-
-void OffscreenGraphicsDevice::clear(uint32_t argb) {
-    if (renderer_) renderer_->clear(argb);
-}
-
-TextureId OffscreenGraphicsDevice::createTexture(int side, const uint8_t* rgba) {
-    return renderer_ ? renderer_->createTexture(side, rgba) : 0;
-}
-
-void OffscreenGraphicsDevice::destroyTexture(TextureId texture) {
-    if (renderer_) renderer_->destroyTexture(texture);
-}
-
-int OffscreenGraphicsDevice::maxTextureSide() const { return renderer_ ? renderer_->maxTextureSide() : 0; }
-
-void OffscreenGraphicsDevice::drawQuads(const DrawState& state, const SpriteVertex* vertices, int quadCount) {
-    if (renderer_) renderer_->drawQuads(state, vertices, quadCount);
-}
-
-bool OffscreenGraphicsDevice::readBackBuffer(std::vector<uint8_t>& rgba) {
-    return renderer_ && renderer_->readBackBuffer(rgba);
 }
