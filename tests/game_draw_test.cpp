@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "recording_device.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,15 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string utf16File(const std::string& text) {
-    std::string out = "\xFF\xFE";
-    for (char c : text) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
 
 std::string stationIni(const char* pos, const char* pnt, const char* base, const char* active, const char* speed) {
     std::string s = std::string("[OFFSET]\nrect_left=10\nrect_top=20\nrect_right=40\nrect_bottom=44\n") + pos + pnt +

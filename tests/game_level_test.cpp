@@ -8,6 +8,8 @@
 #include "game/tuning_file.h"
 #include "platform/files.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,15 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string utf16File(const std::string& text) {
-    std::string out = "\xFF\xFE";
-    for (char c : text) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
 
 // A data folder with one career pack and levels.xml, and the run's global objects over it.
 struct GameFixture : ::testing::Test {
