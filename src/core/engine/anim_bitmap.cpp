@@ -112,6 +112,21 @@ int readAnimDesc(AnimDesc& out, const IniFile& ini, const std::string& section, 
     return ok ? kLoadOk : kLoadFailed;
 }
 
+void readAnimDescOrKeep(AnimDesc& out, const IniFile& ini, const std::string& prefix) {
+    const std::string& section = prefix;
+    if (!ini.find(section, prefix + "_NumFrames")) return;
+    AnimDesc d;
+    d.numFrames = ini.getInt(section, prefix + "_NumFrames", out.numFrames);
+    d.framesInLine = ini.getInt(section, prefix + "_FramesInLine", out.framesInLine);
+    d.frame = ini.getInt(section, prefix + "_Frame", 0);
+    d.frameWidth = ini.getInt(section, prefix + "_FrameWidth", out.frameWidth);
+    d.frameHeight = ini.getInt(section, prefix + "_FrameHeight", out.frameHeight);
+    auto speed = ini.find(section, prefix + "_AnimSpeed");
+    d.animSpeed = speed ? std::strtod(speed->c_str(), nullptr) : out.animSpeed;
+    if (d.numFrames < 0 || d.framesInLine <= 0 || d.frameWidth <= 0 || d.frameHeight <= 0 || !(d.animSpeed >= 0)) return;
+    out = d;
+}
+
 int readAnimDesc(AnimDesc& out, const std::string& section, const std::string& prefix, const std::string& iniFile) {
     const std::string path = !iniFile.empty() && iniFile[0] == '/' ? iniFile : dataPath(iniFile);
     return readAnimDesc(out, IniFile::load(path), section, prefix, iniFile);

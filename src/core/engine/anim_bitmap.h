@@ -54,6 +54,10 @@ class IniFile;
 int readAnimDesc(AnimDesc& out, const IniFile& ini, const std::string& section, const std::string& prefix,
                  const std::string& fileName);
 
+// A descriptor whose file may leave it out: a section without "<prefix>_NumFrames", or values that
+// cannot work, keep `out` (the built-in values) and show nothing.
+void readAnimDescOrKeep(AnimDesc& out, const IniFile& ini, const std::string& prefix);
+
 // The optional arguments of drawAnim.
 struct AnimOptions {
     double timeScale = -1;  // ticks of this step; exactly -1 = FrameStep

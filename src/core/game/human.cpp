@@ -33,22 +33,6 @@ PeopleAnimations animations = [] {
     return a;
 }();
 
-// One descriptor from the file; a section without a frame count keeps the built-in values.
-void readDescriptor(const IniFile& ini, const char* prefix, AnimDesc& out) {
-    const std::string p = prefix;
-    if (!ini.find(p, p + "_NumFrames")) return;
-    AnimDesc d;
-    d.numFrames = ini.getInt(p, p + "_NumFrames", out.numFrames);
-    d.framesInLine = ini.getInt(p, p + "_FramesInLine", out.framesInLine);
-    d.frame = ini.getInt(p, p + "_Frame", 0);
-    d.frameWidth = ini.getInt(p, p + "_FrameWidth", out.frameWidth);
-    d.frameHeight = ini.getInt(p, p + "_FrameHeight", out.frameHeight);
-    auto speed = ini.find(p, p + "_AnimSpeed");
-    d.animSpeed = speed ? std::strtod(speed->c_str(), nullptr) : out.animSpeed;
-    if (d.numFrames < 0 || d.framesInLine <= 0 || d.frameWidth <= 0 || d.frameHeight <= 0 || !(d.animSpeed >= 0)) return;
-    out = d;
-}
-
 // Folder of a customer type's pictures; the VIP timings' type wears the pictures of type 1.
 int pictureSet(int type) { return type >= 0 && type < 4 ? type : 1; }
 
@@ -97,9 +81,9 @@ const PeopleAnimations& peopleAnimations() { return animations; }
 
 void LoadPeopleAnimations() {
     const IniFile ini = IniFile::load(dataPath("data/config/people.ini"));
-    for (int p = 0; p < kPoseCount; ++p) readDescriptor(ini, kPosePrefixes[p], animations.pose[p]);
-    readDescriptor(ini, "SIT_GLOW", animations.sitGlow);
-    readDescriptor(ini, "MOOD", animations.mood);
+    for (int p = 0; p < kPoseCount; ++p) readAnimDescOrKeep(animations.pose[p], ini, kPosePrefixes[p]);
+    readAnimDescOrKeep(animations.sitGlow, ini, "SIT_GLOW");
+    readAnimDescOrKeep(animations.mood, ini, "MOOD");
 }
 
 CHuman::CHuman(int customerType, int customerColour) : type(customerType), colour(customerColour) {

@@ -18,18 +18,8 @@ constexpr int kBlinksPerSeries = 4;
 // The PLATE descriptor of tables.ini; built-in values stand in for a missing file.
 AnimDesc readPlateDescriptor() {
     AnimDesc d{7, 8, 0, 24, 24, 1};
-    const IniFile ini = IniFile::load(dataPath("data/config/tables.ini"));
-    if (!ini.find("PLATE", "PLATE_NumFrames")) return d;
-    AnimDesc read;
-    read.numFrames = ini.getInt("PLATE", "PLATE_NumFrames", d.numFrames);
-    read.framesInLine = ini.getInt("PLATE", "PLATE_FramesInLine", d.framesInLine);
-    read.frame = ini.getInt("PLATE", "PLATE_Frame", 0);
-    read.frameWidth = ini.getInt("PLATE", "PLATE_FrameWidth", d.frameWidth);
-    read.frameHeight = ini.getInt("PLATE", "PLATE_FrameHeight", d.frameHeight);
-    auto speed = ini.find("PLATE", "PLATE_AnimSpeed");
-    read.animSpeed = speed ? std::strtod(speed->c_str(), nullptr) : d.animSpeed;
-    if (read.numFrames < 0 || read.framesInLine <= 0 || read.frameWidth <= 0 || read.frameHeight <= 0) return d;
-    return read;
+    readAnimDescOrKeep(d, IniFile::load(dataPath("data/config/tables.ini")), "PLATE");
+    return d;
 }
 
 std::string worldFolder(int world) { return "data/game/worlds/" + std::to_string(world) + "/"; }
