@@ -70,7 +70,8 @@ BENCHMARK(ArchiveSetOpen2000Names);
 void ParseXmlLayout(benchmark::State& state) {
     std::u16string text = u"\uFEFF<menu Speed=\"12\">";
     for (int i = 0; i < 500; ++i)
-        text += u"<button id=\"" + narrowToWide(std::to_string(i)) + u"\" position_X=\"10\" position_Y=\"20\" "
+        text += u"<button id=\"" + narrowToWide(std::to_string(i)) +
+                u"\" position_X=\"10\" position_Y=\"20\" "
                 u"namePicNormal=\"data/menu/button.dds\">Text of the button</button>\n";
     text += u"</menu>";
     std::string bytes;

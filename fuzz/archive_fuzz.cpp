@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const ArchiveEntry& entry = archive.entries()[i];
         int found = archive.find(entry.name);
         if (found < 0 || static_cast<size_t>(found) > i) std::abort();  // an entry is always found, first match first
-        if (!archive.read(static_cast<int>(i), bytes) || bytes.size() != entry.dataSize || bytes.size() > size) std::abort();
+        if (!archive.read(static_cast<int>(i), bytes) || bytes.size() != entry.dataSize || bytes.size() > size)
+            std::abort();
     }
     archive.find(std::string(reinterpret_cast<const char*>(data), size < 300 ? size : 300));
     return 0;

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     font.textWidth(1.5, text);
     cFont::lineCount(text);
-    for (int align = 0; align <= 4; ++align) font.drawText(render, text, 100, 100, 0.75, false, true, 0xFFFFFFFF, 20, align);
+    for (int align = 0; align <= 4; ++align)
+        font.drawText(render, text, 100, 100, 0.75, false, true, 0xFFFFFFFF, 20, align);
     render.flush();
     return 0;
 }

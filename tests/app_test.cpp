@@ -126,8 +126,10 @@ TEST_F(AppFixture, DebugKeysOnlyWithCheats) {
     for (const Case& c : cases) {
         writeFileAtomically(userDir + "/config.ini",
                             "[CONFIG]\nFullScreen=0\nDebugCheats=" + std::to_string(c.cheats) + "\n");
-        std::vector<ScriptEvent> script = {{0, ScriptKind::Key, 19, 0}, {0, ScriptKind::Key, 36, 0},
-                                           {0, ScriptKind::Key, 45, 0}, {0, ScriptKind::Key, 113, 0}};
+        std::vector<ScriptEvent> script = {{0, ScriptKind::Key, 19, 0},
+                                           {0, ScriptKind::Key, 36, 0},
+                                           {0, ScriptKind::Key, 45, 0},
+                                           {0, ScriptKind::Key, 113, 0}};
         HeadlessPlatform host(options.frameMs, script);
         options.frames = 2;
         Application app(options, host);
@@ -153,8 +155,8 @@ TEST_F(AppFixture, ClosingWhileMinimisedQuitsWithoutAnotherFrame) {
 }
 
 TEST(Options, ParsesTheCommandLine) {
-    ParseResult r = parseOptions({"--headless", "--frames", "100", "--seed", "7", "--user-dir", "/tmp/x",
-                                  "--frame-ms", "5.5", "--summary"});
+    ParseResult r = parseOptions(
+        {"--headless", "--frames", "100", "--seed", "7", "--user-dir", "/tmp/x", "--frame-ms", "5.5", "--summary"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 100);
@@ -166,10 +168,12 @@ TEST(Options, ParsesTheCommandLine) {
 }
 
 TEST(Options, RejectsBadInput) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--nope"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--frame-ms", "0"},
-        {"--seed", "4294967296"}, {"--day", "60"}, {"--endless", "3"}, {"--days", "2"},
-        {"--screenshot", "a.png"}, {"--user-dir", ""}};
+    const std::vector<std::vector<std::string>> bad = {{"--nope"},          {"--frames"},
+                                                       {"--frames", "-1"},  {"--frames", "12x"},
+                                                       {"--frame-ms", "0"}, {"--seed", "4294967296"},
+                                                       {"--day", "60"},     {"--endless", "3"},
+                                                       {"--days", "2"},     {"--screenshot", "a.png"},
+                                                       {"--user-dir", ""}};
     for (const auto& args : bad) EXPECT_NE(parseOptions(args).error, "") << args[0];
 }
 
@@ -177,8 +181,9 @@ TEST(AppFolder, StaysBelowTheUserDataFolder) {
     struct Case {
         const char* configured;
         const char* used;
-    } cases[] = {{"Tumblewick", "Tumblewick"}, {"Studio\\Tumblewick", "Studio/Tumblewick"}, {"", "Tumblewick"},
-                 {"/etc", "Tumblewick"},       {"../../x", "Tumblewick"},                 {"a/../b", "Tumblewick"}};
+    } cases[] = {{"Tumblewick", "Tumblewick"}, {"Studio\\Tumblewick", "Studio/Tumblewick"},
+                 {"", "Tumblewick"},           {"/etc", "Tumblewick"},
+                 {"../../x", "Tumblewick"},    {"a/../b", "Tumblewick"}};
     for (const Case& c : cases) EXPECT_EQ(sanitizeAppFolder(c.configured), c.used) << c.configured;
     EXPECT_EQ(resolveAppFolder("/tmp/given", "/nonexistent.ini"), "/tmp/given/");
 }

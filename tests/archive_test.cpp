@@ -1,5 +1,5 @@
-#include "platform/files.h"
 #include "resources/archive.h"
+#include "platform/files.h"
 #include "resources/file_block.h"
 
 #include <gtest/gtest.h>
@@ -74,13 +74,15 @@ TEST(Archive, ScramblesNamesByWordAndOnlyTheHeadOfTheData) {
     ASSERT_EQ(bytes[12], table);
     auto entry = [&](size_t i, size_t field) {
         size_t at = table + 16 * i + field;
-        return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24;
+        return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+               uint32_t(bytes[at + 3]) << 24;
     };
     // 7 bytes: all of them scrambled. 1000 bytes: 0..19 scrambled, the rest stored as they are.
     uint8_t key0 = bytes[table + 12], key1 = bytes[table + 16 + 12];
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(bytes[entry(0, 4) + i], uint8_t((i + 1) ^ key0));
     auto original = counting(1000);
-    for (size_t i = 0; i < 1000; ++i) EXPECT_EQ(bytes[entry(1, 4) + i], i < 20 ? uint8_t(original[i] ^ key1) : original[i]) << i;
+    for (size_t i = 0; i < 1000; ++i)
+        EXPECT_EQ(bytes[entry(1, 4) + i], i < 20 ? uint8_t(original[i] ^ key1) : original[i]) << i;
 
     ResourceArchive archive;
     ASSERT_TRUE(archive.openMemory(bytes, "test"));
@@ -125,7 +127,8 @@ TEST(Archive, WrongMagicOrTooShortIsNoArchive) {
     auto good = build({{"a", bytesOf("x")}});
     auto wrong = good;
     wrong[2] = 1;
-    for (const auto& bytes : {wrong, std::vector<uint8_t>{'V', 'R'}, std::vector<uint8_t>{}, bytesOf("hello world, no archive")}) {
+    for (const auto& bytes :
+         {wrong, std::vector<uint8_t>{'V', 'R'}, std::vector<uint8_t>{}, bytesOf("hello world, no archive")}) {
         ResourceArchive archive;
         EXPECT_FALSE(archive.openMemory(bytes, "test"));
         EXPECT_EQ(archive.find("a"), -1);
@@ -134,7 +137,8 @@ TEST(Archive, WrongMagicOrTooShortIsNoArchive) {
 
 // Every prefix of an archive opens without a fault and keeps only entries that read back intact.
 TEST(Archive, TruncatedArchiveKeepsOnlyWhatIsComplete) {
-    std::vector<ArchiveSource> files = {{"one", counting(30)}, {"two/Second.bin", counting(5)}, {"three", counting(300)}};
+    std::vector<ArchiveSource> files = {
+        {"one", counting(30)}, {"two/Second.bin", counting(5)}, {"three", counting(300)}};
     auto full = build(files);
     for (size_t length = 0; length <= full.size(); ++length) {
         ResourceArchive archive;
@@ -200,8 +204,10 @@ TEST(Archive, BuildRefusesNamesItCannotStore) {
 }
 
 TEST_F(ArchiveSetFixture, EarlierArchivesHideLaterOnesAndLooseFiles) {
-    writeFile(dir + "/data/addon3.vrk", build({{"data/both.txt", bytesOf("addon3")}, {"data/only3.txt", bytesOf("3")}}));
-    writeFile(dir + "/data/data.vrk", build({{"data/Both.txt", bytesOf("data")}, {"data/hidden.txt", bytesOf("archived")}}));
+    writeFile(dir + "/data/addon3.vrk",
+              build({{"data/both.txt", bytesOf("addon3")}, {"data/only3.txt", bytesOf("3")}}));
+    writeFile(dir + "/data/data.vrk",
+              build({{"data/Both.txt", bytesOf("data")}, {"data/hidden.txt", bytesOf("archived")}}));
     writeFile(dir + "/data/customdata.vrk", bytesOf("not an archive at all"));
     writeFile(dir + "/data/hidden.txt", bytesOf("loose"));
     writeFile(dir + "/data/loose.txt", bytesOf("on disk"));
@@ -227,7 +233,8 @@ TEST_F(ArchiveSetFixture, EarlierArchivesHideLaterOnesAndLooseFiles) {
 TEST_F(ArchiveSetFixture, LooseFilesNeverLeaveTheDataFolder) {
     writeFile(dir + "/secret.txt", bytesOf("secret"));
     writeFile(dir + "/data/a..b.txt", bytesOf("dots"));
-    for (const char* name : {"data/../secret.txt", "../tw/secret.txt", "data\\..\\secret.txt", "..", "/etc/passwd", "\\etc\\passwd", ""})
+    for (const char* name :
+         {"data/../secret.txt", "../tw/secret.txt", "data\\..\\secret.txt", "..", "/etc/passwd", "\\etc\\passwd", ""})
         EXPECT_EQ(lookup(name), "<none>") << name;
     EXPECT_EQ(lookup("secret.txt"), "secret");
     EXPECT_EQ(lookup("data/a..b.txt"), "dots");

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <ostream>
 #include <deque>
 #include <fstream>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +51,9 @@ std::vector<std::string> numbered(const std::string& stem, int first, int last, 
     for (int i = first; i <= last; ++i) out.push_back(stem + std::to_string(i) + tail);
     return out;
 }
-void add(std::vector<std::string>& to, const std::vector<std::string>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void add(std::vector<std::string>& to, const std::vector<std::string>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 const std::vector<std::string> kRect = {"rect_left", "rect_top", "rect_right", "rect_bottom"};
 
 std::vector<KeySet> catalogueKeys() {
@@ -60,8 +62,9 @@ std::vector<KeySet> catalogueKeys() {
     for (const char* c : {"order", "food", "pay", "clean"})
         for (const char* k : {"_R", "_G", "_B"}) sets.back().keys.push_back(std::string(c) + "_color" + k);
     sets.push_back({"action_text.ini", "COUNT", {"count_order", "count_food", "count_pay", "count_clean"}});
-    sets.push_back({"common.ini", "OFFSET", pairs({"offset_num_plate", "offset_num_table", "offset_vip_table", "offset_fence",
-                                                   "pos_closed", "offset_chair_factor"})});
+    sets.push_back({"common.ini", "OFFSET",
+                    pairs({"offset_num_plate", "offset_num_table", "offset_vip_table", "offset_fence", "pos_closed",
+                           "offset_chair_factor"})});
     for (const char* s : {"ENDLESS_EASY", "ENDLESS_MEDIUM", "ENDLESS_HARD"}) {
         KeySet k{"common.ini", s, {"delay_speed_up", "koef_speed_up"}};
         add(k.keys, numbered("dGoal_", 0, 15));
@@ -72,31 +75,38 @@ std::vector<KeySet> catalogueKeys() {
         sets.push_back({"drive.ini", s, numbered("t", 0, 15)});
         sets.push_back({"phone.ini", s, numbered("t", 0, 15)});
     }
-    KeySet people{"people.ini", "OFFSET", pairs({"offset_mood_list", "offset_mood_table", "offset_mood_of_human", "offset_mood_of_table2",
-                                                  "offset_mood_of_table4", "offset_mood_of_table6", "offset", "offset_of_chair",
-                                                  "offset_head_of_foot"})};
+    KeySet people{
+        "people.ini", "OFFSET",
+        pairs({"offset_mood_list", "offset_mood_table", "offset_mood_of_human", "offset_mood_of_table2",
+               "offset_mood_of_table4", "offset_mood_of_table6", "offset", "offset_of_chair", "offset_head_of_foot"})};
     add(people.keys, kRect);
     sets.push_back(people);
     sets.push_back({"people.ini", "COLORS", {}});
     for (const char* c : {"nocolor", "red", "green", "blue", "yellow", "purple", "vip"})
         for (const char* k : {"_R", "_G", "_B"}) sets.back().keys.push_back(std::string("color_") + c + k);
     for (const char* t : {"GIRL1", "MAN1", "GIRL2", "MAN2", "VIP1"})
-        sets.push_back({"people_time.ini", t, {"dec_mood_stand", "dec_mood_sit", "order_food", "eat_food", "order_snack",
-                                                "inc_mood_order", "inc_mood_snack", "inc_mood_food", "inc_mood_pay"}});
+        sets.push_back({"people_time.ini",
+                        t,
+                        {"dec_mood_stand", "dec_mood_sit", "order_food", "eat_food", "order_snack", "inc_mood_order",
+                         "inc_mood_snack", "inc_mood_food", "inc_mood_pay"}});
     sets.push_back({"people_list.ini", "POINTS", {}});
     for (int i = 1; i <= 7; ++i) add(sets.back().keys, pairs({"pnt" + std::to_string(i)}));
     for (int seats : {2, 4, 6}) {
-        KeySet t{"tables.ini", "TABLE" + std::to_string(seats), pairs({"offset_point", "offset_flag", "offset_icon_of_table"})};
+        KeySet t{"tables.ini", "TABLE" + std::to_string(seats),
+                 pairs({"offset_point", "offset_flag", "offset_icon_of_table"})};
         for (const char* r : {"rect1_", "rect2_"})
             for (const char* side : {"left", "top", "right", "bottom"}) t.keys.push_back(std::string(r) + side);
-        for (int k = 1; k <= seats / 2; ++k) add(t.keys, pairs({"offset_chair" + std::to_string(k), "offset_plate" + std::to_string(k)}));
+        for (int k = 1; k <= seats / 2; ++k)
+            add(t.keys, pairs({"offset_chair" + std::to_string(k), "offset_plate" + std::to_string(k)}));
         sets.push_back(t);
     }
-    sets.push_back({"items.ini", "OFFSET", pairs({"off_FOOD_to_hand", "off_ORDER_to_hand", "off_SNACK_to_hand", "off_DRINK_to_hand",
-                                                  "off_DIRTY_PLATE_to_hand"})});
+    sets.push_back({"items.ini", "OFFSET",
+                    pairs({"off_FOOD_to_hand", "off_ORDER_to_hand", "off_SNACK_to_hand", "off_DRINK_to_hand",
+                           "off_DIRTY_PLATE_to_hand"})});
     KeySet waiter{"waiter.ini", "OFFSET", pairs({"offset_center"})};
     for (const char* a : {"STAND", "RUN_UP", "RUN_UP_RIGHT", "RUN_DOWN", "RUN_DOWN_LEFT", "RUN_LEFT", "RUN_RIGHT"})
-        for (const char* n : {"1", "2"}) add(waiter.keys, pairs({std::string(a) + n + "_left", std::string(a) + n + "_right"}));
+        for (const char* n : {"1", "2"})
+            add(waiter.keys, pairs({std::string(a) + n + "_left", std::string(a) + n + "_right"}));
     add(waiter.keys, {"speed", "time_speak"});
     sets.push_back(waiter);
     KeySet drink{"drink_station.ini", "OFFSET", pairs({"pnt", "pos", "offset_flag"})};
@@ -109,7 +119,8 @@ std::vector<KeySet> catalogueKeys() {
         add(k.keys, kRect);
         sets.push_back(k);
     }
-    KeySet podium{"podium.ini", "OFFSET", pairs({"pnt", "pos", "pos_item_1", "pos_item_2", "pos_item_3", "offset_flag"})};
+    KeySet podium{"podium.ini", "OFFSET",
+                  pairs({"pnt", "pos", "pos_item_1", "pos_item_2", "pos_item_3", "offset_flag"})};
     add(podium.keys, kRect);
     for (int i = 1; i <= 11; ++i) add(podium.keys, pairs({"pos_light_" + std::to_string(i)}));
     for (const char* c : {"start_color_", "middle_color_", "end_color_"})
@@ -125,12 +136,14 @@ std::vector<KeySet> catalogueKeys() {
     }
     kitchen.keys.push_back("time_complete");
     sets.push_back(kitchen);
-    KeySet cook{"cook.ini", "OFFSET", pairs({"pos_pot", "pos_door_refrigerator", "pos_food", "pnt_idle_stand", "pnt_get_order",
-                                             "pnt_refrigerator", "pnt_board", "pnt_gas"})};
+    KeySet cook{"cook.ini", "OFFSET",
+                pairs({"pos_pot", "pos_door_refrigerator", "pos_food", "pnt_idle_stand", "pnt_get_order",
+                       "pnt_refrigerator", "pnt_board", "pnt_gas"})};
     add(cook.keys, {"speed", "time_cooking"});
     sets.push_back(cook);
-    KeySet drive{"drive.ini", "OFFSET", pairs({"pnt", "pos_window_back", "pos_door_back", "pos_window", "pos_car", "pos_drive_num",
-                                               "pos_icon", "offset_flag", "offset_mood"})};
+    KeySet drive{"drive.ini", "OFFSET",
+                 pairs({"pnt", "pos_window_back", "pos_door_back", "pos_window", "pos_car", "pos_drive_num", "pos_icon",
+                        "offset_flag", "offset_mood"})};
     add(drive.keys, kRect);
     add(drive.keys, {"pos_car1_y", "pos_car2_y", "speed_drive_up_car", "time_wait_order", "time_wait_food"});
     sets.push_back(drive);
@@ -142,7 +155,8 @@ std::vector<KeySet> catalogueKeys() {
     add(cat.keys, kRect);
     cat.keys.push_back(" speed");
     sets.push_back(cat);
-    sets.push_back({"config.ini", "CONFIG", {"AppFolder", "FullScreen", "Depth", "Vsync", "ShowFPS", "ShowLogo", "DebugCheats"}});
+    sets.push_back(
+        {"config.ini", "CONFIG", {"AppFolder", "FullScreen", "Depth", "Vsync", "ShowFPS", "ShowLogo", "DebugCheats"}});
     sets.push_back({"language.ini", "Localization", {"CodePage", "Language"}});
     return sets;
 }
@@ -176,32 +190,44 @@ struct Sheet {
 
 std::vector<Sheet> catalogueSheets() {
     std::vector<Sheet> s;
-    const std::pair<const char*, const char*> standing[] = {{"STAND", "stand"}, {"STAND_ANGRY1", "angry"}, {"STAND_ANGRY2", "angry2"},
+    const std::pair<const char*, const char*> standing[] = {
+        {"STAND", "stand"},       {"STAND_ANGRY1", "angry"},      {"STAND_ANGRY2", "angry2"},
         {"STAND_HELLO", "hello"}, {"STAND_TO_ANGRY", "to_angry"}, {"STAND_TO_HAPPY", "to_happy"}};
-    const std::pair<const char*, const char*> sitting[] = {{"SIT", "sit"}, {"SIT_ORDER", "order"}, {"SIT_HELLO", "hello"},
-        {"SIT_EAT", "eat"}, {"SIT_DRINK", "drink"}, {"SIT_TO_ANGRY", "to_angry"}, {"SIT_TO_HAPPY", "to_happy"}};
+    const std::pair<const char*, const char*> sitting[] = {
+        {"SIT", "sit"},         {"SIT_ORDER", "order"},       {"SIT_HELLO", "hello"},      {"SIT_EAT", "eat"},
+        {"SIT_DRINK", "drink"}, {"SIT_TO_ANGRY", "to_angry"}, {"SIT_TO_HAPPY", "to_happy"}};
     for (const char* who : {"girl1", "man1", "girl2", "man2"}) {
         const std::string base = std::string("data/game/characters/") + who + "/";
         for (const auto& [p, f] : standing)
-            for (const char* twin : {"", "_mask"}) s.push_back({"people.ini", p, p, base + "stand/" + f + twin + ".dds"});
+            for (const char* twin : {"", "_mask"})
+                s.push_back({"people.ini", p, p, base + "stand/" + f + twin + ".dds"});
         for (const auto& [p, f] : sitting)
             for (const char* twin : {"", "_mask"}) s.push_back({"people.ini", p, p, base + "sit/" + f + twin + ".dds"});
         s.push_back({"people.ini", "SIT_GLOW", "SIT_GLOW", base + "sit/sit_glow.dds"});
         s.push_back({"people.ini", "SIT_GLOW", "SIT_GLOW", base + "sit/sit_mask_glow.dds"});
     }
     s.push_back({"people.ini", "MOOD", "MOOD", "data/game/characters/mood/mood.dds"});
-    const std::pair<const char*, const char*> waiter[] = {{"STAND", "stand"}, {"STAND1", "stand1"}, {"STAND2", "stand2"},
-        {"TIRED", "stand_tired"}, {"ENTERTAIN", "entertain"}, {"SPEAK", "speak"}};
-    for (const auto& [p, f] : waiter) s.push_back({"waiter.ini", "ANIM", p, std::string("data/game/characters/waiter/waiter_") + f + ".dds"});
-    const std::pair<const char*, const char*> runs[] = {{"RUN_UP", "up"}, {"RUN_UP_RIGHT", "up_right"}, {"RUN_DOWN", "down"},
-        {"RUN_DOWN_LEFT", "down_left"}, {"RUN_LEFT", "left"}, {"RUN_RIGHT", "right"}};
+    const std::pair<const char*, const char*> waiter[] = {{"STAND", "stand"},         {"STAND1", "stand1"},
+                                                          {"STAND2", "stand2"},       {"TIRED", "stand_tired"},
+                                                          {"ENTERTAIN", "entertain"}, {"SPEAK", "speak"}};
+    for (const auto& [p, f] : waiter)
+        s.push_back({"waiter.ini", "ANIM", p, std::string("data/game/characters/waiter/waiter_") + f + ".dds"});
+    const std::pair<const char*, const char*> runs[] = {{"RUN_UP", "up"},     {"RUN_UP_RIGHT", "up_right"},
+                                                        {"RUN_DOWN", "down"}, {"RUN_DOWN_LEFT", "down_left"},
+                                                        {"RUN_LEFT", "left"}, {"RUN_RIGHT", "right"}};
     for (const auto& [p, f] : runs)
         for (const char* hands : {"", "1", "2"})
-            s.push_back({"waiter.ini", "ANIM", std::string(p) + hands, std::string("data/game/characters/waiter/waiter_run_") + f + hands + ".dds"});
-    for (const auto& [p, f] : {std::pair{"STAND", "stand"}, {"COOKING", "cooking"}, {"RUN_UP", "run_up"}, {"RUN_DOWN", "run_down"}})
+            s.push_back({"waiter.ini", "ANIM", std::string(p) + hands,
+                         std::string("data/game/characters/waiter/waiter_run_") + f + hands + ".dds"});
+    for (const auto& [p, f] :
+         {std::pair{"STAND", "stand"}, {"COOKING", "cooking"}, {"RUN_UP", "run_up"}, {"RUN_DOWN", "run_down"}})
         s.push_back({"cook.ini", p, p, std::string("data/game/characters/cook/") + f + ".dds"});
-    for (const auto& [p, f] : {std::pair{"MOVE", "move"}, {"SIT_DOWN", "sit_down"}, {"SIT", "sit"}, {"CLICKED", "clicked"},
-                               {"STAND_UP", "stand_up"}, {"TAIL", "tail"}})
+    for (const auto& [p, f] : {std::pair{"MOVE", "move"},
+                               {"SIT_DOWN", "sit_down"},
+                               {"SIT", "sit"},
+                               {"CLICKED", "clicked"},
+                               {"STAND_UP", "stand_up"},
+                               {"TAIL", "tail"}})
         s.push_back({"cat.ini", p, p, std::string("data/game/characters/cat/") + f + ".dds"});
     const std::string w = "data/game/worlds/1/";
     s.push_back({"tables.ini", "PLATE", "PLATE", w + "items/plate_anim.dds"});
@@ -244,7 +270,8 @@ TEST(ContentPack, SheetsMatchTheirDescriptorsAndPagesHoldWholeRows) {
         const IniFile ini = config(s.ini);
         const int last = ini.getInt(s.section, s.prefix + "_NumFrames", -1);
         const int perLine = ini.getInt(s.section, s.prefix + "_FramesInLine", -1);
-        const int fw = ini.getInt(s.section, s.prefix + "_FrameWidth", -1), fh = ini.getInt(s.section, s.prefix + "_FrameHeight", -1);
+        const int fw = ini.getInt(s.section, s.prefix + "_FrameWidth", -1),
+                  fh = ini.getInt(s.section, s.prefix + "_FrameHeight", -1);
         ASSERT_TRUE(ini.find(s.section, s.prefix + "_Frame") && ini.find(s.section, s.prefix + "_AnimSpeed"));
         ASSERT_GE(last, 0);
         ASSERT_GT(perLine, 0);
@@ -262,30 +289,66 @@ TEST(ContentPack, EveryNamedPictureIsInTheArchiveAndOnDisk) {
     std::vector<std::string> names;
     for (const Sheet& s : catalogueSheets()) names.push_back(s.picture);
     const std::string c = "data/game/common/";
-    for (const char* n : {"closed", "pointer", "table_vip", "table_vip_active", "table_vip_fence", "drive_num", "drive_num_active",
-                          "car1", "car2", "food", "chair_factor2", "chair_factor3", "chair_factor4", "speakers1", "speakers2", "speakers3"})
+    for (const char* n : {"closed", "pointer", "table_vip", "table_vip_active", "table_vip_fence", "drive_num",
+                          "drive_num_active", "car1", "car2", "food", "chair_factor2", "chair_factor3", "chair_factor4",
+                          "speakers1", "speakers2", "speakers3"})
         names.push_back(c + n + ".dds");
     for (int i = 1; i <= 9; ++i)
-        for (const std::string& n : {"table_num" + std::to_string(i), "table_num" + std::to_string(i) + "_active", "plate_num" + std::to_string(i)})
+        for (const std::string& n : {"table_num" + std::to_string(i), "table_num" + std::to_string(i) + "_active",
+                                     "plate_num" + std::to_string(i)})
             names.push_back(c + n + ".dds");
-    for (const char* n : {"mood/mood_1", "mood/mood_2", "think/order", "think/snack", "think/pay", "think/phone", "think/cloud"})
+    for (const char* n :
+         {"mood/mood_1", "mood/mood_2", "think/order", "think/snack", "think/pay", "think/phone", "think/cloud"})
         names.push_back(std::string("data/game/characters/") + n + ".dds");
     for (const char* who : {"girl1", "man1", "girl2", "man2"})
         for (int i = 0; i <= (std::string(who) == "man2" ? 6 : 5); ++i)
             for (const char* twin : {"", "_glow"})
-                names.push_back(std::string("data/game/characters/") + who + "/foot/foot_" + std::to_string(i) + twin + ".dds");
+                names.push_back(std::string("data/game/characters/") + who + "/foot/foot_" + std::to_string(i) + twin +
+                                ".dds");
     for (int world = 1; world <= 3; ++world) {
         const std::string w = "data/game/worlds/" + std::to_string(world) + "/";
-        for (const char* n : {"items/food", "items/drink", "items/snack", "items/dirty_plate", "items/order", "items/food_drive",
-                              "items/plate_anim", "items/food_active", "items/food_drive_active", "tables/table2", "tables/table4",
-                              "tables/table6", "chairs/chair_glow", "trash/trash", "trash/trash_active", "order/order",
-                              "order/order_active", "kitchen/refr_door", "kitchen/pot", "podium/podium_light", "podium/podium",
-                              "podium/podium_active", "podium/podium_item1", "podium/podium_item2", "podium/podium_item3",
-                              "drink_station/drink_station", "drink_station/drink_active", "snack_station/snack_station",
-                              "snack_station/snack_active", "drive/door_back", "drive/window_back", "drive/window_back1",
-                              "drive/window", "drive/window_active", "drive/car_happy", "drive/car_angry", "drive/car_mask",
-                              "phone/phone_with_handset", "phone/phone_ring", "phone/phone_without_handset",
-                              "phone/phone_active", "phone/progress"})
+        for (const char* n : {"items/food",
+                              "items/drink",
+                              "items/snack",
+                              "items/dirty_plate",
+                              "items/order",
+                              "items/food_drive",
+                              "items/plate_anim",
+                              "items/food_active",
+                              "items/food_drive_active",
+                              "tables/table2",
+                              "tables/table4",
+                              "tables/table6",
+                              "chairs/chair_glow",
+                              "trash/trash",
+                              "trash/trash_active",
+                              "order/order",
+                              "order/order_active",
+                              "kitchen/refr_door",
+                              "kitchen/pot",
+                              "podium/podium_light",
+                              "podium/podium",
+                              "podium/podium_active",
+                              "podium/podium_item1",
+                              "podium/podium_item2",
+                              "podium/podium_item3",
+                              "drink_station/drink_station",
+                              "drink_station/drink_active",
+                              "snack_station/snack_station",
+                              "snack_station/snack_active",
+                              "drive/door_back",
+                              "drive/window_back",
+                              "drive/window_back1",
+                              "drive/window",
+                              "drive/window_active",
+                              "drive/car_happy",
+                              "drive/car_angry",
+                              "drive/car_mask",
+                              "phone/phone_with_handset",
+                              "phone/phone_ring",
+                              "phone/phone_without_handset",
+                              "phone/phone_active",
+                              "phone/progress"})
             names.push_back(w + n + ".dds");
         for (int i = 0; i <= 5; ++i) names.push_back(w + "chairs/chair" + std::to_string(i) + ".dds");
     }
@@ -325,8 +388,10 @@ TEST(ContentPack, FontsHoldEveryCharacterOfTheirTexts) {
         const size_t end = narrow.find("/>", start);
         bool quoted = false;
         for (size_t i = start; i < end; ++i) {
-            if (narrow[i] == '"') quoted = !quoted;
-            else if (quoted) used += narrow[i];
+            if (narrow[i] == '"')
+                quoted = !quoted;
+            else if (quoted)
+                used += narrow[i];
         }
     }
     setDataDirectory(kBuild);
@@ -354,8 +419,12 @@ TEST(ContentPack, FontsHoldEveryCharacterOfTheirTexts) {
 struct Day {
     int daySeconds = 0, tableCount = 0, groupCount = 0;
     bool podium = false, drink = false, snack = false, phone = false, drive = false;
-    struct Table { int placed, seats, column, row; };
-    struct Group { int people, arrival, wish1, wish2; };
+    struct Table {
+        int placed, seats, column, row;
+    };
+    struct Group {
+        int people, arrival, wish1, wish2;
+    };
     std::vector<Table> tables;
     std::vector<Group> groups;
     std::vector<std::pair<int, int>> calls;  // size, table
@@ -383,17 +452,20 @@ std::vector<Day> readPack(const std::string& path) {
         d.tableCount = uint8_t(r[0x7A]);
         for (int t = 0; t < d.tableCount; ++t) {
             const size_t o = 0x7C + size_t(t) * 36;
-            d.tables.push_back({at<uint16_t>(r, o + 2), at<uint16_t>(r, o + 6), at<int32_t>(r, o + 28), at<int32_t>(r, o + 32)});
+            d.tables.push_back(
+                {at<uint16_t>(r, o + 2), at<uint16_t>(r, o + 6), at<int32_t>(r, o + 28), at<int32_t>(r, o + 32)});
         }
         d.groupCount = at<uint16_t>(r, 0x19FDA);
         for (int g = 0; g < d.groupCount; ++g) {
             const size_t o = 0xD190 + size_t(g) * 176;
-            d.groups.push_back({at<uint16_t>(r, o + 2), at<int32_t>(r, o + 8), at<uint16_t>(r, o + 56), at<uint16_t>(r, o + 64)});
+            d.groups.push_back(
+                {at<uint16_t>(r, o + 2), at<int32_t>(r, o + 8), at<uint16_t>(r, o + 56), at<uint16_t>(r, o + 64)});
         }
         d.grid.assign(r.begin() + 0x19FDC, r.begin() + 0x19FDC + 1850);
         d.phone = r[0x1A716] != 0;
         for (int c = 0; c < 30; ++c)
-            if (uint8_t(r[0x1A718 + c * 104 + 4])) d.calls.push_back({uint8_t(r[0x1A718 + c * 104 + 4]), uint8_t(r[0x1A718 + c * 104 + 5])});
+            if (uint8_t(r[0x1A718 + c * 104 + 4]))
+                d.calls.push_back({uint8_t(r[0x1A718 + c * 104 + 4]), uint8_t(r[0x1A718 + c * 104 + 5])});
         d.drive = r[0x1BB68] != 0;
         for (int c = 0; c < 50; ++c)
             if (int s = at<int32_t>(r, 0x1BB6C + size_t(c) * 104)) d.cars.push_back(s);
@@ -446,23 +518,27 @@ TEST_P(LevelPacks, DaysFollowTheRulesAndTheWaiterReachesEveryServiceCell) {
         SCOPED_TRACE(std::string(GetParam().path) + " day " + std::to_string(i));
         EXPECT_LE(d.tableCount, 9);
         EXPECT_GT(d.groupCount, 0);
-        for (size_t g = 1; g < d.groups.size(); ++g) EXPECT_LE(d.groups[g - 1].arrival, d.groups[g].arrival) << "groups in arrival order";
+        for (size_t g = 1; g < d.groups.size(); ++g)
+            EXPECT_LE(d.groups[g - 1].arrival, d.groups[g].arrival) << "groups in arrival order";
         int biggest = 0;
         for (const Day::Table& t : d.tables) biggest = std::max(biggest, t.placed == 1 ? t.seats : 0);
         for (const Day::Group& g : d.groups) EXPECT_LE(g.people, biggest) << "every group fits some table";
         for (const Day::Table& t : d.tables) EXPECT_TRUE(t.seats == 2 || t.seats == 4 || t.seats == 6);
         if (!d.snack) {
-            for (const Day::Group& g : d.groups) EXPECT_FALSE(g.wish1 || g.wish2) << "snack wishes need the snack station";
+            for (const Day::Group& g : d.groups)
+                EXPECT_FALSE(g.wish1 || g.wish2) << "snack wishes need the snack station";
         }
 
         std::vector<std::pair<std::string, std::pair<int, int>>> targets = {
             {"order board", cellOf("order.ini", "OFFSET", "pnt")}, {"trash", cellOf("trash.ini", "OFFSET", "pnt")}};
-        for (int p = 1; p <= 4; ++p) targets.push_back({"kitchen place", cellOf("kitchen.ini", "OFFSET", "pnt" + std::to_string(p))});
+        for (int p = 1; p <= 4; ++p)
+            targets.push_back({"kitchen place", cellOf("kitchen.ini", "OFFSET", "pnt" + std::to_string(p))});
         if (d.snack) targets.push_back({"snack station", cellOf("snack_station.ini", "OFFSET", "pnt")});
         if (d.podium) targets.push_back({"podium", cellOf("podium.ini", "OFFSET", "pnt")});
         if (d.phone) targets.push_back({"phone", cellOf("phone.ini", "OFFSET", "pnt")});
         if (d.drive) targets.push_back({"drive-through", cellOf("drive.ini", "OFFSET", "pnt")});
-        for (size_t t = 0; t < d.tables.size(); ++t) targets.push_back({"table " + std::to_string(t + 1), {d.tables[t].column, d.tables[t].row}});
+        for (size_t t = 0; t < d.tables.size(); ++t)
+            targets.push_back({"table " + std::to_string(t + 1), {d.tables[t].column, d.tables[t].row}});
         for (const auto& [name, cell] : targets) {
             EXPECT_EQ(d.grid[cell.second * 50 + cell.first], 0) << name << " is served from a walkable cell";
             EXPECT_TRUE(reachable(d.grid, drink, cell)) << "the waiter cannot reach the " << name;
@@ -479,8 +555,10 @@ TEST_P(LevelPacks, DaysFollowTheRulesAndTheWaiterReachesEveryServiceCell) {
                     const int y = cy + tables.getInt(section, "offset_chair" + std::to_string(k) + "_y", 0);
                     const int col = x / 16, row = y / 16;
                     ASSERT_TRUE(col >= 0 && col < 50 && row >= 0 && row < 37);
-                    EXPECT_NE(d.grid[row * 50 + col], 0) << "a chair of table at (" << t.column << ", " << t.row << ") on a walkable cell";
-                    for (const auto& [name, cell] : targets) EXPECT_NE(std::pair(col, row), cell) << "a chair on the " << name << "'s cell";
+                    EXPECT_NE(d.grid[row * 50 + col], 0)
+                        << "a chair of table at (" << t.column << ", " << t.row << ") on a walkable cell";
+                    for (const auto& [name, cell] : targets)
+                        EXPECT_NE(std::pair(col, row), cell) << "a chair on the " << name << "'s cell";
                 }
         }
     }
@@ -505,8 +583,10 @@ TEST_P(LevelPacks, EveryRecordDumpsToItsSource) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, LevelPacks,
-                         ::testing::Values(PackCase{"packs/1/0.qlp", 20, "world1"}, PackCase{"packs/1/endless.qlp", 1, "endless1"},
-                                           PackCase{"packs/2/endless.qlp", 1, "endless2"}, PackCase{"packs/3/endless.qlp", 1, "endless3"}));
+                         ::testing::Values(PackCase{"packs/1/0.qlp", 20, "world1"},
+                                           PackCase{"packs/1/endless.qlp", 1, "endless1"},
+                                           PackCase{"packs/2/endless.qlp", 1, "endless2"},
+                                           PackCase{"packs/3/endless.qlp", 1, "endless3"}));
 
 TEST(ContentPack, TutorialDaysHaveWhatTheirHintsWaitFor) {
     const std::vector<Day> days = readPack("packs/1/0.qlp");
@@ -563,7 +643,8 @@ TEST(ContentPack, QueuePlacesAndTheCooksRoundSuitTheirMovement) {
     const IniFile cook = config("cook.ini");
     const char* round[] = {"pnt_idle_stand", "pnt_get_order", "pnt_refrigerator", "pnt_board", "pnt_gas"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_NE(cook.getInt("OFFSET", std::string(round[i]) + "_y", 0), cook.getInt("OFFSET", std::string(round[(i + 1) % 5]) + "_y", 0));
+        EXPECT_NE(cook.getInt("OFFSET", std::string(round[i]) + "_y", 0),
+                  cook.getInt("OFFSET", std::string(round[(i + 1) % 5]) + "_y", 0));
 }
 
 }  // namespace

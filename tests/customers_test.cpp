@@ -23,16 +23,16 @@ protected:
 
 TEST_F(GroupTest, EventsMoveTheSeatedGroupThroughTheService) {
     struct Case {
-        int from;         // state reached before the event
+        int from;  // state reached before the event
         int event;
-        int state;        // afterwards
+        int state;  // afterwards
         int phase;
         int moodChange;
-        int tableState;   // -1: not checked
+        int tableState;  // -1: not checked
     };
     const Case cases[] = {
         {kSitOrder, 11, kSitWave, kSeatWait, 0, -1},
-        {kSitWave, 6, kSit, kSeatWait, 3, -1},        // within inc_mood_order
+        {kSitWave, 6, kSit, kSeatWait, 3, -1},  // within inc_mood_order
         {kSit, 9, kSitEat, kEat, 0, -1},
         {kSitOrder, 8, kSitSnack, kSnackWait, 0, 11},
         {kSit, 12, kSitToAngry, kSeatWait, 0, -1},

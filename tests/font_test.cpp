@@ -1,6 +1,6 @@
 // Glyph tables, measuring and drawing text in its alignments, and fonts built with FreeType.
-#include "engine/dds.h"
 #include "engine/font.h"
+#include "engine/dds.h"
 #include "engine/render.h"
 #include "font_builder.h"
 #include "recording_device.h"

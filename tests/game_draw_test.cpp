@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string stationIni(const char* pos, const char* pnt, const char* base, const char* active, const char* speed) {
-    std::string s = std::string("[OFFSET]\nrect_left=10\nrect_top=20\nrect_right=40\nrect_bottom=44\n") + pos + pnt +
-                    "[ANIM]\n";
+    std::string s =
+        std::string("[OFFSET]\nrect_left=10\nrect_top=20\nrect_right=40\nrect_bottom=44\n") + pos + pnt + "[ANIM]\n";
     for (const char* prefix : {base, active})
         s += std::string(prefix) + "_NumFrames=3\n" + prefix + "_FramesInLine=4\n" + prefix + "_Frame=0\n" + prefix +
              "_FrameWidth=48\n" + prefix + "_FrameHeight=48\n" + prefix + "_AnimSpeed=" + speed + "\n";
@@ -63,8 +63,8 @@ struct DrawFixture : ::testing::Test {
                                       "prev_background=\"data/bg_old.dds\" adding_object=\"DRINK\"/></World_0>"
                                       "<EndLess><World_0 background=\"data/bg.dds\" bar=\"data/bar.dds\"/></EndLess>"
                                       "</Levels>"));
-        writeFileAtomically(config + "trash.ini",
-                            stationIni("pos_x=200\npos_y=120\n", "pnt_x=12\npnt_y=9\n", "TRASH", "ACTIVE_TRASH", "0.5"));
+        writeFileAtomically(config + "trash.ini", stationIni("pos_x=200\npos_y=120\n", "pnt_x=12\npnt_y=9\n", "TRASH",
+                                                             "ACTIVE_TRASH", "0.5"));
         writeFileAtomically(config + "order.ini",
                             stationIni("pos_x=150\npos_y=100\n", "pnt_x=9\npnt_y=9\n", "ORDER", "ORDER_ACTIVE", "0.5"));
         writeFileAtomically(config + "drink_station.ini", stationIni("pos_x=700\npos_y=280\n", "pnt_x=40\npnt_y=18\n",
@@ -81,9 +81,9 @@ struct DrawFixture : ::testing::Test {
         G = globals.get();
         G->render.useDevice(&device);
         G->render.setOneByOne(true);
-        G->resources.setLoaders(PictureLoaders{
-            [this](Bitmap& out, const std::string& path) { return makePicture(out, path); },
-            [this](AnimBitmap& out, const std::string& path) { return makeSheet(out, path); }});
+        G->resources.setLoaders(
+            PictureLoaders{[this](Bitmap& out, const std::string& path) { return makePicture(out, path); },
+                           [this](AnimBitmap& out, const std::string& path) { return makeSheet(out, path); }});
         G->initGame.LoadTuning();
     }
     void TearDown() override {
@@ -173,8 +173,8 @@ TEST_F(DrawFixture, DrawsBackgroundCounterThenObjectsDownTheScreen) {
     const int firstTable = indexOf(quads, table2, x1), secondTable = indexOf(quads, table2, x2);
     const int table4 = indexOf(quads, "data/game/worlds/1/tables/table4.dds");
     ASSERT_TRUE(order > 1 && trash > 1 && firstTable > 1 && secondTable > 1 && table4 > 1);
-    EXPECT_LT(order, trash);            // y 100 before y 120
-    EXPECT_LT(trash, secondTable);      // the tables stand lower
+    EXPECT_LT(order, trash);             // y 100 before y 120
+    EXPECT_LT(trash, secondTable);       // the tables stand lower
     EXPECT_LT(secondTable, firstTable);  // one row: the later-made table first, in every frame
     EXPECT_LT(firstTable, table4);
     EXPECT_EQ(indexOf(quads, "data/game/common/closed.dds"), -1);
@@ -326,10 +326,10 @@ TEST_F(DrawFixture, GameAssetsAreLoadedAndReleasedWithTheirLogLines) {
     Log = nullptr;
     log.closeLog();
     const std::string text = readText(logPath);
-    EXPECT_TRUE(inOrder(text, {"Load game assets\n", "Game assets: ", " pictures, 0 missing\n", "Release game assets\n",
-                               "release objects\n", "release particles\n", "release common\n",
-                               "\n--- ~CInitGame() ---\n", "release common\n", "release objects\n",
-                               "release particles\n", "end destructor\n"}))
+    EXPECT_TRUE(
+        inOrder(text, {"Load game assets\n", "Game assets: ", " pictures, 0 missing\n", "Release game assets\n",
+                       "release objects\n", "release particles\n", "release common\n", "\n--- ~CInitGame() ---\n",
+                       "release common\n", "release objects\n", "release particles\n", "end destructor\n"}))
         << text;
 }
 

@@ -31,10 +31,12 @@ struct GameFixture : ::testing::Test {
         fs::create_directories(root + "/data/config");
         fs::create_directories(root + "/packs/1");
         fs::create_directories(root + "/user");
-        writeFileAtomically(root + "/data/config/levels.xml",
-                            utf16File("<Levels><World_0><Level_3 background=\"data/game/bg3.dds\" bar=\"data/game/bar3.dds\" "
-                                      "cat=\"1\" catTimeComeIn=\"2\" countComes=\"2\"/></World_0></Levels>"));
-        writeFileAtomically(root + "/data/config/common.ini", "[ENDLESS_EASY]\ndelay_speed_up=10\ndGoal_0=100\ndGoal_1=200\n");
+        writeFileAtomically(
+            root + "/data/config/levels.xml",
+            utf16File("<Levels><World_0><Level_3 background=\"data/game/bg3.dds\" bar=\"data/game/bar3.dds\" "
+                      "cat=\"1\" catTimeComeIn=\"2\" countComes=\"2\"/></World_0></Levels>"));
+        writeFileAtomically(root + "/data/config/common.ini",
+                            "[ENDLESS_EASY]\ndelay_speed_up=10\ndGoal_0=100\ndGoal_1=200\n");
         writeFileAtomically(root + "/data/config/people_time.ini", "[MAN1]\ndec_mood_stand=1.5\n");
         writeFileAtomically(root + "/packs/1/0.qlp", BuildLevelPack(std::vector<DayRecord>(4, *day())));
         setDataDirectory(root);

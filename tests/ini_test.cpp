@@ -1,11 +1,11 @@
-#include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace {
 
@@ -34,19 +34,19 @@ TEST(Ini, ReadsLikeTheProfileFunctions) {
         int fallback;
         int expected;
     } cases[] = {
-        {"CONFIG", "FullScreen", 3, 1},  // blanks around name and value
-        {"config", "FULLSCREEN", 3, 1},  // names case-insensitive
-        {"CONFIG", "Depth", 3, 16},      // leading number read as far as it goes
-        {"CONFIG", "Vsync", 3, 3},       // empty value gives the default
-        {"CONFIG", "Missing", 42, 42},   // missing key
-        {"Nowhere", "FullScreen", 4, 4}, // missing section
-        {"CONFIG", "Dup", 0, 0},         // (string) see below
+        {"CONFIG", "FullScreen", 3, 1},   // blanks around name and value
+        {"config", "FULLSCREEN", 3, 1},   // names case-insensitive
+        {"CONFIG", "Depth", 3, 16},       // leading number read as far as it goes
+        {"CONFIG", "Vsync", 3, 3},        // empty value gives the default
+        {"CONFIG", "Missing", 42, 42},    // missing key
+        {"Nowhere", "FullScreen", 4, 4},  // missing section
+        {"CONFIG", "Dup", 0, 0},          // (string) see below
         {"CONFIG", "leading_space", 0, 7},
         {"CONFIG", " leading_space", 0, 7},  // the game's files write keys with a leading space
         {"CONFIG", "Negative", 0, -12},
-        {"CONFIG", "Word", 5, 0},        // no number at all reads as 0
+        {"CONFIG", "Word", 5, 0},  // no number at all reads as 0
         {"other", "FullScreen", 0, 9},
-        {"CONFIG", "Late", 0, 5},        // a repeated section adds keys
+        {"CONFIG", "Late", 0, 5},  // a repeated section adds keys
     };
     for (const Case& c : cases) {
         if (std::string(c.key) == "Dup") continue;
@@ -88,7 +88,7 @@ TEST(Ini, FileRoundTripIsPrivate) {
     ASSERT_TRUE(iniWriteString("CONFIG", "Depth", "16", path));
     EXPECT_EQ(iniGetInt("CONFIG", "FullScreen", 3, path), 0);
     EXPECT_EQ(iniGetInt("CONFIG", "Depth", 3, path), 16);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(dir.c_str(), &st), 0);

@@ -78,7 +78,7 @@ TEST_F(InputFixture, WindowedPositionIsAbsoluteAndUnclamped) {
 TEST_F(InputFixture, FullScreenMotionIsScaledAndClamped) {
     Input.mouseX = 400;
     Input.mouseY = 300;
-    poll(true);  // reads the starting position once
+    poll(true);                      // reads the starting position once
     host.injectMouseMove(410, 300);  // +10 counts
     poll(true);
     EXPECT_EQ(Input.mouseX, 415);
@@ -146,7 +146,7 @@ TEST(TypedCodes, TheCodeMustBeTheMostRecentInput) {
     GE_Input input;
     for (char c : std::string("ZJA")) input.recordTypedChar(c);
     EXPECT_FALSE(input.matchTypedCode("ZJ"));
-    EXPECT_FALSE(input.matchTypedCode("zja"));  // case-sensitive
+    EXPECT_FALSE(input.matchTypedCode("zja"));                 // case-sensitive
     EXPECT_FALSE(input.matchTypedCode(std::string(31, '0')));  // longer than the history
     for (int i = 0; i < 40; ++i) input.recordTypedChar('Q');
     input.recordTypedChar('Z');

@@ -46,12 +46,12 @@ TEST(LevelRecord, FieldsSitAtTheirOffsetsAndRoundTrip) {
     EXPECT_EQ(bytes[0x0], 2);
     EXPECT_EQ(bytes[0x10], 180);
     EXPECT_EQ(bytes[0x7A], 2);
-    EXPECT_EQ(bytes[0x7C + 36 + 2], 0);           // the second table is held in reserve
-    EXPECT_EQ(bytes[0x7C + 28], 10);              // the first table's column
-    EXPECT_EQ(bytes[0xD190 + 2], 3);              // people of the first group
-    EXPECT_EQ(bytes[0x19FDC], 1);                 // walk grid, top left
-    EXPECT_EQ(bytes[0x1A718 + 2 * 104 + 4], 4);   // third call's group size
-    EXPECT_EQ(bytes[0x1BB6C + 104], 60);          // second car
+    EXPECT_EQ(bytes[0x7C + 36 + 2], 0);          // the second table is held in reserve
+    EXPECT_EQ(bytes[0x7C + 28], 10);             // the first table's column
+    EXPECT_EQ(bytes[0xD190 + 2], 3);             // people of the first group
+    EXPECT_EQ(bytes[0x19FDC], 1);                // walk grid, top left
+    EXPECT_EQ(bytes[0x1A718 + 2 * 104 + 4], 4);  // third call's group size
+    EXPECT_EQ(bytes[0x1BB6C + 104], 60);         // second car
     auto back = std::make_unique<DayRecord>();
     DecodeDayRecord(bytes.data(), *back);
     EXPECT_EQ(DayRecordToJson(*back).write(), DayRecordToJson(*day).write());
@@ -117,13 +117,13 @@ TEST(DayPlan, OutOfRangeValuesAreSkippedOrClamped) {
     auto r = sampleDay();
     r->tableCount = 25;  // more than a record holds
     for (int i = 2; i < kRecordTables; ++i) r->tables[i] = TableRecord{1, 1, 2, {}, 1, 1};
-    r->tables[2].seats = 3;      // no such table size
-    r->tables[3].column = 50;    // outside the grid
-    r->tables[4].placed = 2;     // not created, by design
-    r->tables[5].colours[0] = 9; // clamped to 6
+    r->tables[2].seats = 3;       // no such table size
+    r->tables[3].column = 50;     // outside the grid
+    r->tables[4].placed = 2;      // not created, by design
+    r->tables[5].colours[0] = 9;  // clamped to 6
     r->groupCount = 3;
-    r->groups[1].people = 0;     // skipped
-    r->groups[2].people = 12;    // clamped to 10
+    r->groups[1].people = 0;   // skipped
+    r->groups[2].people = 12;  // clamped to 10
     r->groups[2].types[0] = 7;
     r->startMood = 0;
     int corrections = 0;

@@ -37,8 +37,10 @@ TEST(Particles, FadeOutIsRemovedAfter51Steps) {
 TEST(Particles, UpdateRules) {
     ParticleList list;
     emitParticle(list, kAnim, 0, 0,
-                 {.motion = ParticleMotion{2, -1, {}}, .scale = ParticleScale{0.5, 0.3, 1, 1},
-                  .rotation = ParticleRotation{0, 0.25}, .alpha = ParticleAlpha{250, 4, 1}},
+                 {.motion = ParticleMotion{2, -1, {}},
+                  .scale = ParticleScale{0.5, 0.3, 1, 1},
+                  .rotation = ParticleRotation{0, 0.25},
+                  .alpha = ParticleAlpha{250, 4, 1}},
                  false, false, 0);
     emitParticle(list, kAnim, 0, 0, {.scale = ParticleScale{2, 0.75, 1, -1}}, false, false, 0);
     updateParticles(list, 2, true, true, false, true);

@@ -34,8 +34,11 @@ TEST(DdsReader, DecodesEveryFormat) {
     struct Case {
         DdsFormat format;
         bool keepsAlpha;
-    } cases[] = {{DdsFormat::A8R8G8B8, true}, {DdsFormat::X8R8G8B8, false}, {DdsFormat::R5G6B5, false},
-                 {DdsFormat::A4R4G4B4, true}, {DdsFormat::A1R5G5B5, true}};
+    } cases[] = {{DdsFormat::A8R8G8B8, true},
+                 {DdsFormat::X8R8G8B8, false},
+                 {DdsFormat::R5G6B5, false},
+                 {DdsFormat::A4R4G4B4, true},
+                 {DdsFormat::A1R5G5B5, true}};
     for (const auto& c : cases) {
         auto file = encodeDds(pixels.data(), 5, 3, c.format);
         DecodedPicture picture;
@@ -182,9 +185,9 @@ TEST(Sheets, PagesOfSquareTextures) {
 class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tw_pictures_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("tw_pictures_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder / "data");
         setDataDirectory(folder.string());
         setDrawingDevice(&device);
@@ -304,8 +307,9 @@ TEST(FrameStepping, FrameSelectionOnPages) {
         int page;
         PixelRect rect;
     } cases[] = {
-        {0, true, 0, {0, 0, 16, 32}},     {5.9, true, 0, {16, 32, 32, 64}}, {8, true, 1, {0, 0, 16, 32}},
-        {19.5, true, 2, {48, 0, 64, 32}}, {24, false, 0, {}},               {-1, false, 0, {}},
+        {0, true, 0, {0, 0, 16, 32}}, {5.9, true, 0, {16, 32, 32, 64}},
+        {8, true, 1, {0, 0, 16, 32}}, {19.5, true, 2, {48, 0, 64, 32}},
+        {24, false, 0, {}},           {-1, false, 0, {}},
     };
     for (const auto& c : cases) {
         desc.frame = c.frame;

@@ -1,10 +1,10 @@
 // The sprite geometry computed in core, the batching of quads into draw calls, and pixels
 // drawn through the real GL renderer in an offscreen context.
+#include "engine/render.h"
 #include "engine/anim_bitmap.h"
 #include "engine/font.h"
 #include "engine/particles.h"
 #include "engine/png_image.h"
-#include "engine/render.h"
 #include "font_builder.h"
 #include "recording_device.h"
 #include "sdl/offscreen_graphics.h"
@@ -45,30 +45,51 @@ TEST(SpriteGeometry, CornersOnScreen) {
     const GeometryCase cases[] = {
         {"plain at origin", {}, 0, 0, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
         {"centred", with([](SpriteOptions& o) { o.centred = true; }), 0, 0, {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}},
-        {"mirrored stays in place", with([](SpriteOptions& o) { o.mirror = true; }), 20, 30,
+        {"mirrored stays in place",
+         with([](SpriteOptions& o) { o.mirror = true; }),
+         20,
+         30,
          {{30, 30}, {20, 30}, {20, 40}, {30, 40}}},
-        {"scaled about the centre", with([](SpriteOptions& o) { o.scale = std::array<float, 2>{2, 3}; }), 0, 0,
+        {"scaled about the centre",
+         with([](SpriteOptions& o) {
+             o.scale = std::array<float, 2>{2, 3};
+         }),
+         0,
+         0,
          {{-5, -10}, {15, -10}, {15, 20}, {-5, 20}}},
         {"scaled about a pivot at the top-left",
          with([](SpriteOptions& o) {
              o.scale = std::array<float, 2>{2, 2};
              o.pivot = std::array<float, 2>{0, 0};
          }),
-         100, 100, {{100, 100}, {120, 100}, {120, 120}, {100, 120}}},
-        {"quarter turn counter-clockwise", with([](SpriteOptions& o) { o.angle = float(M_PI / 2); }), 0, 0,
+         100,
+         100,
+         {{100, 100}, {120, 100}, {120, 120}, {100, 120}}},
+        {"quarter turn counter-clockwise",
+         with([](SpriteOptions& o) { o.angle = float(M_PI / 2); }),
+         0,
+         0,
          {{0, 10}, {0, 0}, {10, 0}, {10, 10}}},
         {"corner offsets (y up)",
-         with([](SpriteOptions& o) { o.cornerOffsets = std::array<float, 8>{1, 0, 0, 2, 0, 0, -1, 0}; }), 0, 0,
+         with([](SpriteOptions& o) { o.cornerOffsets = std::array<float, 8>{1, 0, 0, 2, 0, 0, -1, 0}; }),
+         0,
+         0,
          {{1, 0}, {10, -2}, {10, 10}, {-1, 10}}},
         {"source rectangle sets the size",
-         with([](SpriteOptions& o) { o.sourceRect = PixelRect{2, 4, 6, 10}; }), 50, 60,
+         with([](SpriteOptions& o) {
+             o.sourceRect = PixelRect{2, 4, 6, 10};
+         }),
+         50,
+         60,
          {{50, 60}, {54, 60}, {54, 66}, {50, 66}}},
         {"odd size centred uses integer halves",
          with([](SpriteOptions& o) {
              o.centred = true;
              o.sourceRect = PixelRect{0, 0, 5, 3};
          }),
-         10, 10, {{8, 9}, {13, 9}, {13, 12}, {8, 12}}},
+         10,
+         10,
+         {{8, 9}, {13, 9}, {13, 12}, {8, 12}}},
     };
     for (const auto& c : cases) {
         SpriteVertex quad[4];
@@ -101,7 +122,8 @@ TEST(SpriteGeometry, TextureCoordinates) {
     SpriteOptions part;
     part.sourceRect = PixelRect{2, 4, 6, 10};
     spriteQuad(kTen, 0, 0, part, 100, quad);
-    const float edges[4][2] = {{2 / 16.f, 4 / 16.f}, {6 / 16.f, 4 / 16.f}, {6 / 16.f, 10 / 16.f}, {2 / 16.f, 10 / 16.f}};
+    const float edges[4][2] = {
+        {2 / 16.f, 4 / 16.f}, {6 / 16.f, 4 / 16.f}, {6 / 16.f, 10 / 16.f}, {2 / 16.f, 10 / 16.f}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(quad[i].u, edges[i][0]);
         EXPECT_FLOAT_EQ(quad[i].v, edges[i][1]);
@@ -152,10 +174,10 @@ TEST_F(BatchTest, ConsecutiveSpritesShareACall) {
     render.drawSprite(a, 0, 0);
     render.drawSprite(a, 10, 0);
     render.drawSprite(a, 20, 0);
-    render.drawSprite(b, 30, 0);          // texture change
+    render.drawSprite(b, 30, 0);                          // texture change
     render.drawSprite(b, 40, 0, {.linearFilter = true});  // state change
-    render.drawSprite(a, 50, 0);          // back to the first: painter's order keeps it separate
-    render.drawSpriteAdd(a, b, 60, 0);    // another mode
+    render.drawSprite(a, 50, 0);                          // back to the first: painter's order keeps it separate
+    render.drawSpriteAdd(a, b, 60, 0);                    // another mode
     render.fillScreen(0x80000000);
     render.endScene();
     ASSERT_EQ(device.calls.size(), 6u);
@@ -277,7 +299,8 @@ TEST_F(PixelTest, TenByTenCoversExactlyTheTopLeftPixels) {
     auto shot = frame();
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
-            const uint32_t expected = (x < 10 && y < 10) ? uint32_t(20 * x + 10) << 16 | uint32_t(20 * y + 10) << 8 | 200 : 0;
+            const uint32_t expected =
+                (x < 10 && y < 10) ? uint32_t(20 * x + 10) << 16 | uint32_t(20 * y + 10) << 8 | 200 : 0;
             ASSERT_EQ(pixelAt(shot, x, y), expected) << "pixel " << x << ", " << y;
         }
     EXPECT_EQ(pixelAt(shot, 95, 95), uint32_t(10) << 16 | 10 << 8 | 200);
@@ -291,10 +314,10 @@ TEST_F(PixelTest, BlendingTintsTransparencyAndAdd) {
     makeSquare(red, 20, 0xFF0000FF, true);
     makeSquare(green, 20, 0x00FF00FF);
     render.beginScene();
-    render.clear(0xFF0000FF);                                     // blue
-    render.drawSprite(red, 10, 10);                               // opaque red, transparent last column
-    render.drawSprite(green, 50, 10, {.colour = 0x80FFFFFF});     // half-transparent green
-    render.drawSprite(green, 90, 10, {.colour = 0xFF808080});     // tinted darker
+    render.clear(0xFF0000FF);                                           // blue
+    render.drawSprite(red, 10, 10);                                     // opaque red, transparent last column
+    render.drawSprite(green, 50, 10, {.colour = 0x80FFFFFF});           // half-transparent green
+    render.drawSprite(green, 90, 10, {.colour = 0xFF808080});           // tinted darker
     render.drawSpriteAdd(red, green, 130, 10, {.colour = 0xFF808080});  // red + green x 0.5
     render.endScene();
     auto shot = frame();
@@ -416,20 +439,24 @@ TEST_F(PixelTest, SceneOfEveryKind) {
     ParticleList sparks;
     for (int i = 0; i < 24; ++i) {
         const double angle = i * 2 * M_PI / 24;
-        Particle& p = emitParticle(sparks, bounce, 600 + 90 * std::cos(angle), 420 + 90 * std::sin(angle),
-                                   {.scale = ParticleScale{0.5 + (i % 3) * 0.4, 0, 1, 1},
-                                    .alpha = ParticleAlpha{120.0 + i * 5, 0, -1}},
-                                   true, i % 2 == 1, 0x00FFFFFF);
+        Particle& p = emitParticle(
+            sparks, bounce, 600 + 90 * std::cos(angle), 420 + 90 * std::sin(angle),
+            {.scale = ParticleScale{0.5 + (i % 3) * 0.4, 0, 1, 1}, .alpha = ParticleAlpha{120.0 + i * 5, 0, -1}}, true,
+            i % 2 == 1, 0x00FFFFFF);
         p.rotation.angle = angle;
     }
 
     render.beginScene();
     render.clear(0xFF2A6F4F);
     for (int i = 0; i < 5; ++i) render.drawSprite(plate, 80 + i * 80, 120, {.centred = true});
-    render.drawSprite(plate, 520, 120, {.centred = true, .colour = 0xFFFF8080, .scale = std::array<float, 2>{1.5f, 0.8f}, .angle = 0.4f});
-    drawAnim(render, ball, bounce, 120, 300, {.timeScale = 0, .sprite = {.centred = true, .scale = std::array<float, 2>{3, 3}}});
+    render.drawSprite(
+        plate, 520, 120,
+        {.centred = true, .colour = 0xFFFF8080, .scale = std::array<float, 2>{1.5f, 0.8f}, .angle = 0.4f});
+    drawAnim(render, ball, bounce, 120, 300,
+             {.timeScale = 0, .sprite = {.centred = true, .scale = std::array<float, 2>{3, 3}}});
     drawParticles(render, sparks, ball, 0, true, false);
-    font.drawText(render, u"Tumblewick\\nTables: 4  Score 1250", 400, 240, 1, false, false, 0xFFFFFFFF, 36, kAlignCentre);
+    font.drawText(render, u"Tumblewick\\nTables: 4  Score 1250", 400, 240, 1, false, false, 0xFFFFFFFF, 36,
+                  kAlignCentre);
     font.drawText(render, u"Small text at scale 0.6", 20, 560, 0.6, true, false, 0xFFFFFFFF, 0, kAlignLeft);
     render.initRenderer();
     render.drawFps(85.02, 700, 5, 0xFFFF0000);

@@ -1,12 +1,12 @@
+#include "resources/resource_manager.h"
 #include "app/log.h"
 #include "platform/files.h"
 #include "resources/archive.h"
-#include "resources/resource_manager.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sys/stat.h>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -138,11 +138,11 @@ TEST_F(ManagerFixture, FontNeedsATableOnlyWhenNotCached) {
 
 TEST_F(ManagerFixture, LevelPacksComeFromLooseFilesWithWholeRecordsOnly) {
     write("packs/1/0.qlp", levelPack(kLevelPackMagic, 2, 2));
-    write("packs/2/0.qlp", levelPack(kLevelPackMagic, 5, 2));          // count larger than the file
-    write("packs/3/0.qlp", levelPack(kLevelPackMagic, -3, 1));         // negative count
-    write("packs/4/0.qlp", levelPack('Q' | 'X' << 8, 1, 1));          // wrong magic
+    write("packs/2/0.qlp", levelPack(kLevelPackMagic, 5, 2));   // count larger than the file
+    write("packs/3/0.qlp", levelPack(kLevelPackMagic, -3, 1));  // negative count
+    write("packs/4/0.qlp", levelPack('Q' | 'X' << 8, 1, 1));    // wrong magic
     write("packs/5/0.qlp", levelPack(kLevelPackMagic, 2, 2).substr(0, 12 + kLevelRecordSize + 100));
-    write("packs/6/0.qlp", "QL");                                      // shorter than the header
+    write("packs/6/0.qlp", "QL");  // shorter than the header
     write("data/data.vrk", "");
     std::string error;
     auto archive = buildArchive({{"packs/7/0.qlp", {}}}, 1, error);
@@ -154,7 +154,7 @@ TEST_F(ManagerFixture, LevelPacksComeFromLooseFilesWithWholeRecordsOnly) {
         const char* pack;
         int count;
     };
-    const Case cases[] = {{"packs/1/0.qlp", 2}, {"packs/2/0.qlp", 2}, {"packs/3/0.qlp", 0}, {"packs/4/0.qlp", 0},
+    const Case cases[] = {{"packs/1/0.qlp", 2}, {"packs/2/0.qlp", 2}, {"packs/3/0.qlp", 0},  {"packs/4/0.qlp", 0},
                           {"packs/5/0.qlp", 1}, {"packs/6/0.qlp", 0}, {"packs/7/0.qlp", -1}, {"packs/8/0.qlp", -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(manager.getLevelCount(c.pack), -1) << c.pack << " never read";
@@ -182,7 +182,9 @@ TEST_F(ManagerFixture, ReleaseAllLogsItsLinesInOrder) {
     Log = previous;
     log.closeLog();
     std::string text = readWholeFile(path).value_or("");
-    EXPECT_NE(text.find("\n releaseAll \nRelease AnimBitmap\nRelease MyBitmap\nRelease XML\nRelease Fonts\nRelease Levels\n\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "\n releaseAll \nRelease AnimBitmap\nRelease MyBitmap\nRelease XML\nRelease Fonts\nRelease Levels\n\n"),
+        std::string::npos)
         << text;
 }

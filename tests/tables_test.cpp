@@ -26,7 +26,7 @@ TEST_F(TableTest, ServedTableMovesOnByItsState) {
         int groupState;  // -1: not checked
     };
     const Case cases[] = {
-        {4, 9, 1, 1, kSit},         {9, 10, 1, 1, kSitEat},     {10, 10, 1, -1, -1},
+        {4, 9, 1, 1, kSit},         {9, 10, 1, 1, kSitEat},      {10, 10, 1, -1, -1},
         {11, 10, 1, -1, kSitOrder}, {12, 3, 1, -1, kLeaveHappy}, {3, 5, 1, 1, -1},
     };
     for (const Case& c : cases) {
@@ -121,10 +121,10 @@ TEST_F(TableTest, ChairColourBonusGrowsToFour) {
         int factorAfter;
     };
     const Case cases[] = {
-        {1, false, 0, 1},    // the first customer only colours the chair
-        {1, true, 100, 2},   {1, true, 300, 3}, {1, true, 600, 4}, {1, true, 1000, 4}, {1, true, 1400, 4},
-        {6, false, 1400, 4}, {0, false, 1400, 4},  // VIP and colourless customers change nothing
-        {2, false, 1400, 1},  // another colour recolours
+        {1, false, 0, 1},  // the first customer only colours the chair
+        {1, true, 100, 2},   {1, true, 300, 3},   {1, true, 600, 4},   {1, true, 1000, 4},
+        {1, true, 1400, 4},  {6, false, 1400, 4}, {0, false, 1400, 4},  // VIP and colourless customers change nothing
+        {2, false, 1400, 1},                                            // another colour recolours
         {2, true, 1500, 2},
     };
     CChair chair(1, Point2D(50, 100), false, nullptr);

@@ -28,11 +28,12 @@ std::u16string textOf(const cXmlNode& doc, const std::string& child) {
 
 TEST(Xml, RootAttributesAndChildrenBelongToTheDocument) {
     for (bool bigEndian : {false, true}) {
-        auto bytes = utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
-                           u"<menu Speed=\"12\" title=\"Caf\u00e9 \U0001F600\">"
-                           u"<item id=\"1\" kind=\"a\"/><other/><item id=\"2\" kind=\"b\"/><item id=\"3\" kind=\"a\"/>"
-                           u"</menu>",
-                           bigEndian);
+        auto bytes = utf16(
+            u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+            u"<menu Speed=\"12\" title=\"Caf\u00e9 \U0001F600\">"
+            u"<item id=\"1\" kind=\"a\"/><other/><item id=\"2\" kind=\"b\"/><item id=\"3\" kind=\"a\"/>"
+            u"</menu>",
+            bigEndian);
         cXmlNode doc(bytes.data(), bytes.size());
         EXPECT_EQ(doc.getAttribute(u"Speed"), u"12");
         EXPECT_EQ(doc.getAttribute(u"title"), u"Caf\u00e9 \U0001F600");
@@ -55,7 +56,8 @@ TEST(Xml, RootAttributesAndChildrenBelongToTheDocument) {
         ASSERT_EQ(kindA.size(), 2u);
         EXPECT_EQ(kindA[1]->getAttribute(u"id"), u"3");
         std::vector<const cXmlNode*> none;
-        EXPECT_TRUE(doc.findChildrenWithAttributes("item", {{u"kind", u"A"}}, none).empty()) << "values are case-sensitive";
+        EXPECT_TRUE(doc.findChildrenWithAttributes("item", {{u"kind", u"A"}}, none).empty())
+            << "values are case-sensitive";
         EXPECT_TRUE(doc.findChildrenWithAttributes("item", {{u"kind", u"a"}, {u"x", u""}}, none).empty());
     }
 }
@@ -78,7 +80,8 @@ TEST(Xml, HalfBrokenDocumentKeepsWhatCameBefore) {
 }
 
 TEST(Xml, InputThatIsNotUtf16GivesAnEmptyDocument) {
-    const std::vector<std::string> inputs = {"<r a=\"1\"><c/></r>", "", "\xEF\xBB\xBF<r a=\"1\"/>", std::string("\0", 1)};
+    const std::vector<std::string> inputs = {"<r a=\"1\"><c/></r>", "", "\xEF\xBB\xBF<r a=\"1\"/>",
+                                             std::string("\0", 1)};
     for (const std::string& input : inputs) {
         cXmlNode doc(input.data(), input.size());
         EXPECT_TRUE(doc.attributes().empty()) << input;
@@ -104,9 +107,20 @@ TEST(Xml, WideToIntReadsALeadingNumberOrKeepsTheTarget) {
         int expected;
     };
     const Case cases[] = {
-        {u"42", 42},          {u"  -17", -17},   {u"+8", 8},     {u"12abc", 12},          {u"", 99},
-        {u"abc", 99},         {u"-", 99},        {u" ", 99},     {u"3.9", 3},             {u"0x10", 0},
-        {u"2147483647", 2147483647}, {u"-2147483648", -2147483647 - 1}, {u"2147483648", 99}, {u"99999999999999999999", 99},
+        {u"42", 42},
+        {u"  -17", -17},
+        {u"+8", 8},
+        {u"12abc", 12},
+        {u"", 99},
+        {u"abc", 99},
+        {u"-", 99},
+        {u" ", 99},
+        {u"3.9", 3},
+        {u"0x10", 0},
+        {u"2147483647", 2147483647},
+        {u"-2147483648", -2147483647 - 1},
+        {u"2147483648", 99},
+        {u"99999999999999999999", 99},
     };
     for (const Case& c : cases) {
         int target = 99;
@@ -121,9 +135,8 @@ TEST(Xml, WideToDoubleReadsALeadingNumberOrKeepsTheTarget) {
         double expected;
     };
     const Case cases[] = {
-        {u"1.5", 1.5},  {u" -0.25x", -0.25}, {u"+2", 2},  {u".5", 0.5},     {u"5.", 5},       {u"1e3", 1000},
-        {u"2E-1s", 0.2}, {u"7e", 7},         {u"", -1},   {u"x1", -1},      {u".", -1},       {u"-.", -1},
-        {u"1e999", -1},  {u"inf", -1},
+        {u"1.5", 1.5}, {u" -0.25x", -0.25}, {u"+2", 2},  {u".5", 0.5}, {u"5.", 5},  {u"1e3", 1000}, {u"2E-1s", 0.2},
+        {u"7e", 7},    {u"", -1},           {u"x1", -1}, {u".", -1},   {u"-.", -1}, {u"1e999", -1}, {u"inf", -1},
     };
     for (const Case& c : cases) {
         double target = -1;

@@ -40,8 +40,8 @@ bool samePath(const fs::path& a, const fs::path& b) {
 
 // Every regular file below the folder, named relative to it with '/', sorted by name; the archive
 // being written (and its temporary file) are left out when they lie inside the folder.
-bool collectFiles(const fs::path& root, const fs::path& output, const fs::path& temporary,
-                  std::vector<fs::path>& files, std::string& error) {
+bool collectFiles(const fs::path& root, const fs::path& output, const fs::path& temporary, std::vector<fs::path>& files,
+                  std::string& error) {
     std::error_code code;
     for (fs::recursive_directory_iterator it(root, code), end; !code && it != end; it.increment(code)) {
         if (!it->is_regular_file(code)) continue;
@@ -52,7 +52,8 @@ bool collectFiles(const fs::path& root, const fs::path& output, const fs::path& 
         error = "can't read folder '" + root.string() + "': " + code.message();
         return false;
     }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.generic_string() < b.generic_string(); });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.generic_string() < b.generic_string(); });
     return true;
 }
 
@@ -123,8 +124,7 @@ int extract(const std::vector<std::string>& args) {
     std::vector<uint8_t> bytes;
     if (!archive.read(index, bytes)) return fail("can't read '" + args[2] + "' from '" + args[1] + "'");
     bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-    if (!written || std::fflush(stdout) != 0)
-        return fail("can't write to standard output");
+    if (!written || std::fflush(stdout) != 0) return fail("can't write to standard output");
     return 0;
 }
 

@@ -85,7 +85,8 @@ cairo_surface_t* canvas(int w, int h) { return cairo_image_surface_create(CAIRO_
 // ---- The restaurant ---------------------------------------------------------------------------
 
 const Rgb kWood{0.80, 0.56, 0.34}, kWoodDark{0.55, 0.34, 0.20}, kWall{0.93, 0.80, 0.62}, kBrick{0.72, 0.36, 0.26};
-const Rgb kKitchenTile{0.84, 0.89, 0.88}, kLobbyTile{0.90, 0.84, 0.72}, kStreet{0.42, 0.44, 0.50}, kSteel{0.78, 0.80, 0.82};
+const Rgb kKitchenTile{0.84, 0.89, 0.88}, kLobbyTile{0.90, 0.84, 0.72}, kStreet{0.42, 0.44, 0.50},
+    kSteel{0.78, 0.80, 0.82};
 
 void planks(cairo_t* cr, double x, double y, double w, double h, bool warm) {
     const double plank = 16;
@@ -262,7 +263,7 @@ void drawRestaurant(cairo_t* cr, const Layout& layout, bool decorated) {
 // The kitchen counter seen from the dining room: the worktop's top face, its rounded front lip
 // and the panelled front with a brass foot rail.
 void drawCounter(cairo_t* cr, double w, double h, bool tiled) {
-    const double top = h * 0.56;  // where the worktop's top face meets its front lip
+    const double top = h * 0.56;               // where the worktop's top face meets its front lip
     cairo_rectangle(cr, 6, h - 5, w - 12, 5);  // shadow on the floor
     set(cr, {0.15, 0.08, 0.05}, 0.25);
     cairo_fill(cr);
@@ -403,8 +404,10 @@ struct FigurePainter {
     double line = 1.6;
 
     void ink(double width) {
-        if (mask) cairo_set_source_rgb(cr, 0, 0, 0);
-        else set(cr, kInk);
+        if (mask)
+            cairo_set_source_rgb(cr, 0, 0, 0);
+        else
+            set(cr, kInk);
         cairo_set_line_width(cr, width);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -421,8 +424,10 @@ struct FigurePainter {
         }
     }
     void solid(Rgb c) {
-        if (mask) cairo_set_source_rgb(cr, 0, 0, 0);
-        else set(cr, c);
+        if (mask)
+            cairo_set_source_rgb(cr, 0, 0, 0);
+        else
+            set(cr, c);
         cairo_fill(cr);
     }
     // A part in the customer's colour; depth < 1 darkens it (folds, sashes).
@@ -458,8 +463,10 @@ struct FigurePainter {
         cairo_move_to(cr, x1, y1), cairo_line_to(cr, x2, y2);
         ink(width + 2 * line);
         cairo_move_to(cr, x1, y1), cairo_line_to(cr, x2, y2);
-        if (mask) cairo_set_source_rgb(cr, 0, 0, 0);
-        else set(cr, c);
+        if (mask)
+            cairo_set_source_rgb(cr, 0, 0, 0);
+        else
+            set(cr, c);
         cairo_set_line_width(cr, width);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
@@ -503,9 +510,11 @@ void drawGirl(cairo_t* cr, double ox, int f, bool mask) {
     cairo_curve_to(cr, cx - 17 + hs, 72, cx - 14, 64, cx - 10, 56 + bob);
     cairo_close_path(cr);
     p.cloth(44, hem + 2);
-    cairo_move_to(cr, cx - 6 + hs * 0.5, 62 + bob), cairo_curve_to(cr, cx - 8 + hs, 70, cx - 9 + hs, 74, cx - 8 + hs, 77);
-    cairo_move_to(cr, cx + 5 + hs * 0.5, 62 + bob), cairo_curve_to(cr, cx + 7 + hs, 70, cx + 8 + hs, 74, cx + 8 + hs, 77);
-    p.ink(0.9);  // folds of the skirt
+    cairo_move_to(cr, cx - 6 + hs * 0.5, 62 + bob),
+        cairo_curve_to(cr, cx - 8 + hs, 70, cx - 9 + hs, 74, cx - 8 + hs, 77);
+    cairo_move_to(cr, cx + 5 + hs * 0.5, 62 + bob),
+        cairo_curve_to(cr, cx + 7 + hs, 70, cx + 8 + hs, 74, cx + 8 + hs, 77);
+    p.ink(0.9);                                     // folds of the skirt
     cairo_rectangle(cr, cx - 10, 55 + bob, 20, 4);  // sash, a darker shade of the dress
     p.cloth(55, 59, 0.62);
     roundRect(cr, cx - 9, 44 + bob, 18, 12, 4);
@@ -533,8 +542,10 @@ void drawGirl(cairo_t* cr, double ox, int f, bool mask) {
     cairo_close_path(cr);
     p.part(kHair, hy - 14, hy);
     cairo_move_to(cr, cx - 6, hy - 11), cairo_curve_to(cr, cx - 2, hy - 13, cx + 4, hy - 13, cx + 8, hy - 10);
-    if (!mask) set(cr, {1, 0.85, 0.7}, 0.45), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);  // shine on the hair
-    else cairo_new_path(cr);
+    if (!mask)
+        set(cr, {1, 0.85, 0.7}, 0.45), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);  // shine on the hair
+    else
+        cairo_new_path(cr);
     // The bow on the ponytail, in the customer's colour.
     for (int s : {-1, 1}) {
         cairo_move_to(cr, cx + 10, hy - 9);
@@ -557,15 +568,17 @@ void drawGirl(cairo_t* cr, double ox, int f, bool mask) {
             p.solid({1, 1, 1});
         }
         ellipse(cr, cx + s * 8, hy + 6.5, 2.3, 1.4);
-        if (!mask) set(cr, {0.96, 0.50, 0.50}, 0.55), cairo_fill(cr);
-        else cairo_new_path(cr);
+        if (!mask)
+            set(cr, {0.96, 0.50, 0.50}, 0.55), cairo_fill(cr);
+        else
+            cairo_new_path(cr);
     }
     cairo_arc(cr, cx, hy + 6.5, 2.6, 0.25, M_PI - 0.25);
     p.ink(1.2);
 }
 
 const Rgb kShirt{0.99, 0.98, 0.95}, kVest{0.16, 0.18, 0.26}, kTrousers{0.22, 0.22, 0.28}, kWaiterHair{0.24, 0.15, 0.10},
-          kApron{0.97, 0.96, 0.92}, kBowTie{0.82, 0.16, 0.20}, kShoe{0.10, 0.09, 0.10};
+    kApron{0.97, 0.96, 0.92}, kBowTie{0.82, 0.16, 0.20}, kShoe{0.10, 0.09, 0.10};
 
 void waiterHead(FigurePainter& p, double cx, double cy, bool side) {
     cairo_t* cr = p.cr;
@@ -597,7 +610,8 @@ void waiterHead(FigurePainter& p, double cx, double cy, bool side) {
     p.part(kWaiterHair, cy - 16, cy);
     for (int s : {-1, 1}) {
         ellipse(cr, cx + s * 4.5, cy + 1.5, 1.7, 2.4), p.solid(kInk);
-        cairo_move_to(cr, cx + s * 4.5 - 2, cy - 3.5), cairo_line_to(cr, cx + s * 4.5 + 2, cy - 3.8 + s * 0.3), p.ink(1.1);
+        cairo_move_to(cr, cx + s * 4.5 - 2, cy - 3.5), cairo_line_to(cr, cx + s * 4.5 + 2, cy - 3.8 + s * 0.3),
+            p.ink(1.1);
     }
     cairo_arc(cr, cx, cy + 5.5, 3.2, 0.3, M_PI - 0.3);
     p.ink(1.2);
@@ -667,7 +681,7 @@ void drawWaiterRunRight(cairo_t* cr, double ox, int f) {
     const double phase = f * 2 * M_PI / 6, lift = std::fabs(std::cos(phase)) * 2.5;
     const double cx = ox + 30, hipY = 64 - lift;
     p.shadow(cx + 1, 90, 16, 4);
-    auto leg = [&](double a, bool far) {  // a > 0: leg forward
+    auto leg = [&](double a, bool far) {             // a > 0: leg forward
         const double knee = a < 0 ? 1.5 * -a : 0.1;  // the trailing leg lifts its heel
         const double kx = cx + std::sin(a) * 11, ky = hipY + std::cos(a) * 11;
         const double fx = kx + std::sin(a - knee) * 11, fy = ky + std::cos(a - knee) * 11;
@@ -708,14 +722,20 @@ struct ArtPicture {
 using ChairColours = std::array<Rgb, 6>;
 
 ChairColours chairColours(const std::string& configDir) {
-    ChairColours colours{{{0.93, 0.89, 0.81}, {0.89, 0.29, 0.24}, {0.34, 0.70, 0.32}, {0.27, 0.51, 0.87}, {0.95, 0.77, 0.20}, {0.63, 0.36, 0.78}}};
+    ChairColours colours{{{0.93, 0.89, 0.81},
+                          {0.89, 0.29, 0.24},
+                          {0.34, 0.70, 0.32},
+                          {0.27, 0.51, 0.87},
+                          {0.95, 0.77, 0.20},
+                          {0.63, 0.36, 0.78}}};
     const IniFile people = IniFile::load(configDir + "/people.ini");
     const char* const names[6] = {"nocolor", "red", "green", "blue", "yellow", "purple"};
     for (int i = 0; i < 6; ++i) {
         const std::string key = std::string("color_") + names[i] + "_";
         const int r = people.getInt("COLORS", key + "R", -1), g = people.getInt("COLORS", key + "G", -1),
                   b = people.getInt("COLORS", key + "B", -1);
-        if (r >= 0 && g >= 0 && b >= 0) colours[i] = {std::min(r, 255) / 255.0, std::min(g, 255) / 255.0, std::min(b, 255) / 255.0};
+        if (r >= 0 && g >= 0 && b >= 0)
+            colours[i] = {std::min(r, 255) / 255.0, std::min(g, 255) / 255.0, std::min(b, 255) / 255.0};
     }
     return colours;
 }
@@ -738,13 +758,16 @@ std::vector<ArtPicture> artSet(const Layout* layout, const ChairColours& chairs 
     std::vector<ArtPicture> set;
     const std::string w = "data/game/worlds/1/";
     for (int i = 0; i < 2; ++i)
-        set.push_back({kWorld1Backgrounds[i], 800, 600, [layout, i](cairo_t* cr) { drawRestaurant(cr, *layout, i == 1); }});
-    for (int i = 0; i < 2; ++i) set.push_back({kWorld1Bars[i], 336, 48, [i](cairo_t* cr) { drawCounter(cr, 336, 48, i == 1); }});
+        set.push_back(
+            {kWorld1Backgrounds[i], 800, 600, [layout, i](cairo_t* cr) { drawRestaurant(cr, *layout, i == 1); }});
+    for (int i = 0; i < 2; ++i)
+        set.push_back({kWorld1Bars[i], 336, 48, [i](cairo_t* cr) { drawCounter(cr, 336, 48, i == 1); }});
     set.push_back({w + "tables/table2.dds", 56, 44, [](cairo_t* cr) { drawTable(cr, 56, 44); }});
     set.push_back({w + "tables/table4.dds", 64, 76, [](cairo_t* cr) { drawTable(cr, 64, 76); }});
     set.push_back({w + "tables/table6.dds", 64, 108, [](cairo_t* cr) { drawTable(cr, 64, 108); }});
     for (int i = 0; i <= 5; ++i)
-        set.push_back({w + "chairs/chair" + std::to_string(i) + ".dds", 32, 40, [i, chairs](cairo_t* cr) { drawChair(cr, 32, 40, chairs[i]); }});
+        set.push_back({w + "chairs/chair" + std::to_string(i) + ".dds", 32, 40,
+                       [i, chairs](cairo_t* cr) { drawChair(cr, 32, 40, chairs[i]); }});
     set.push_back({w + "chairs/chair_glow.dds", 32, 40, [](cairo_t* cr) {
                        cairo_pattern_t* g = cairo_pattern_create_radial(16, 22, 4, 16, 22, 19);
                        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.55, 0.9);
@@ -754,7 +777,8 @@ std::vector<ArtPicture> artSet(const Layout* layout, const ChairColours& chairs 
                        cairo_pattern_destroy(g);
                    }});
     const std::string girl = "data/game/characters/girl1/stand/";
-    set.push_back({girl + "stand.dds", 384, 96, strip(8, 48, [](cairo_t* cr, double x, int f) { drawGirl(cr, x, f, false); })});
+    set.push_back(
+        {girl + "stand.dds", 384, 96, strip(8, 48, [](cairo_t* cr, double x, int f) { drawGirl(cr, x, f, false); })});
     set.push_back({girl + "stand_mask.dds", 384, 96, [](cairo_t* cr) {
                        cairo_set_source_rgb(cr, 0, 0, 0);  // opaque: the picture's alpha alone shapes the figure
                        cairo_paint(cr);
@@ -777,7 +801,8 @@ std::set<std::string> artPaths() {
 // content art LAYOUT CONFIG_DIR OUT_ROOT STAMP: draws the art set, checking each picture's size
 // against the asset table (and so against the descriptors).
 int runArt(const std::vector<std::string>& a) {
-    if (a.size() != 4) return std::fprintf(stderr, "usage: tumblewick-tool content art LAYOUT CONFIG_DIR OUT_ROOT STAMP\n"), 2;
+    if (a.size() != 4)
+        return std::fprintf(stderr, "usage: tumblewick-tool content art LAYOUT CONFIG_DIR OUT_ROOT STAMP\n"), 2;
     std::string error;
     auto layout = readLayout(a[0], error);
     if (!layout) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
@@ -787,8 +812,9 @@ int runArt(const std::vector<std::string>& a) {
     for (const ArtPicture& p : artSet(&*layout, chairColours(a[1]))) {
         for (const Asset& asset : assets)
             if (asset.path == p.path && (asset.width != p.width || asset.height != p.height))
-                return std::fprintf(stderr, "%s: drawn %dx%d, but the game expects %dx%d\n", p.path.c_str(), p.width, p.height,
-                                    asset.width, asset.height), 1;
+                return std::fprintf(stderr, "%s: drawn %dx%d, but the game expects %dx%d\n", p.path.c_str(), p.width,
+                                    p.height, asset.width, asset.height),
+                       1;
         cairo_surface_t* s = canvas(p.width, p.height);
         cairo_t* cr = cairo_create(s);
         p.draw(cr);

@@ -4,7 +4,8 @@
 
 namespace content {
 
-const char* const kWorld1Backgrounds[2] = {"data/game/worlds/1/back/restaurant1.dds", "data/game/worlds/1/back/restaurant2.dds"};
+const char* const kWorld1Backgrounds[2] = {"data/game/worlds/1/back/restaurant1.dds",
+                                           "data/game/worlds/1/back/restaurant2.dds"};
 const char* const kWorld1Bars[2] = {"data/game/worlds/1/back/bar1.dds", "data/game/worlds/1/back/bar2.dds"};
 
 namespace {
@@ -33,13 +34,12 @@ struct Builder {
 
 void addCharacters(Builder& b) {
     const char* const customers[] = {"girl1", "man1", "girl2", "man2"};
-    const std::pair<const char*, const char*> standing[] = {{"stand", "STAND"},          {"angry", "STAND_ANGRY1"},
-                                                            {"angry2", "STAND_ANGRY2"},  {"hello", "STAND_HELLO"},
-                                                            {"to_angry", "STAND_TO_ANGRY"}, {"to_happy", "STAND_TO_HAPPY"}};
-    const std::pair<const char*, const char*> sitting[] = {{"sit", "SIT"},           {"order", "SIT_ORDER"},
-                                                           {"hello", "SIT_HELLO"},   {"eat", "SIT_EAT"},
-                                                           {"drink", "SIT_DRINK"},   {"to_angry", "SIT_TO_ANGRY"},
-                                                           {"to_happy", "SIT_TO_HAPPY"}};
+    const std::pair<const char*, const char*> standing[] = {
+        {"stand", "STAND"},       {"angry", "STAND_ANGRY1"},      {"angry2", "STAND_ANGRY2"},
+        {"hello", "STAND_HELLO"}, {"to_angry", "STAND_TO_ANGRY"}, {"to_happy", "STAND_TO_HAPPY"}};
+    const std::pair<const char*, const char*> sitting[] = {
+        {"sit", "SIT"},         {"order", "SIT_ORDER"},       {"hello", "SIT_HELLO"},      {"eat", "SIT_EAT"},
+        {"drink", "SIT_DRINK"}, {"to_angry", "SIT_TO_ANGRY"}, {"to_happy", "SIT_TO_HAPPY"}};
     for (const char* who : customers) {
         const std::string base = std::string("data/game/characters/") + who + "/";
         for (const auto& [name, prefix] : standing) {
@@ -61,24 +61,31 @@ void addCharacters(Builder& b) {
     b.sheet("data/game/characters/mood/mood.dds", "people.ini", "MOOD", "MOOD");
     b.single("data/game/characters/mood/mood_1.dds", 32, 32);
     b.single("data/game/characters/mood/mood_2.dds", 32, 32);
-    for (const char* icon : {"order", "snack", "pay", "phone"}) b.single(std::string("data/game/characters/think/") + icon + ".dds", 32, 32);
+    for (const char* icon : {"order", "snack", "pay", "phone"})
+        b.single(std::string("data/game/characters/think/") + icon + ".dds", 32, 32);
     b.single("data/game/characters/think/cloud.dds", 64, 56);
 
-    const std::pair<const char*, const char*> waiter[] = {
-        {"stand", "STAND"}, {"stand1", "STAND1"}, {"stand2", "STAND2"}, {"stand_tired", "TIRED"},
-        {"entertain", "ENTERTAIN"}, {"speak", "SPEAK"}};
+    const std::pair<const char*, const char*> waiter[] = {{"stand", "STAND"},         {"stand1", "STAND1"},
+                                                          {"stand2", "STAND2"},       {"stand_tired", "TIRED"},
+                                                          {"entertain", "ENTERTAIN"}, {"speak", "SPEAK"}};
     for (const auto& [name, prefix] : waiter)
         b.sheet(std::string("data/game/characters/waiter/waiter_") + name + ".dds", "waiter.ini", "ANIM", prefix);
-    const std::pair<const char*, const char*> runs[] = {{"up", "RUN_UP"},     {"up_right", "RUN_UP_RIGHT"}, {"down", "RUN_DOWN"},
-                                                        {"down_left", "RUN_DOWN_LEFT"}, {"left", "RUN_LEFT"}, {"right", "RUN_RIGHT"}};
+    const std::pair<const char*, const char*> runs[] = {{"up", "RUN_UP"},     {"up_right", "RUN_UP_RIGHT"},
+                                                        {"down", "RUN_DOWN"}, {"down_left", "RUN_DOWN_LEFT"},
+                                                        {"left", "RUN_LEFT"}, {"right", "RUN_RIGHT"}};
     for (const auto& [dir, prefix] : runs)
         for (const char* hands : {"", "1", "2"})
             b.sheet(std::string("data/game/characters/waiter/waiter_run_") + dir + hands + ".dds", "waiter.ini", "ANIM",
                     std::string(prefix) + hands);
-    for (const auto& [name, prefix] : {std::pair{"stand", "STAND"}, {"cooking", "COOKING"}, {"run_up", "RUN_UP"}, {"run_down", "RUN_DOWN"}})
+    for (const auto& [name, prefix] :
+         {std::pair{"stand", "STAND"}, {"cooking", "COOKING"}, {"run_up", "RUN_UP"}, {"run_down", "RUN_DOWN"}})
         b.sheet(std::string("data/game/characters/cook/") + name + ".dds", "cook.ini", prefix, prefix);
-    for (const auto& [name, prefix] : {std::pair{"move", "MOVE"}, {"sit_down", "SIT_DOWN"}, {"sit", "SIT"},
-                                       {"clicked", "CLICKED"}, {"stand_up", "STAND_UP"}, {"tail", "TAIL"}})
+    for (const auto& [name, prefix] : {std::pair{"move", "MOVE"},
+                                       {"sit_down", "SIT_DOWN"},
+                                       {"sit", "SIT"},
+                                       {"clicked", "CLICKED"},
+                                       {"stand_up", "STAND_UP"},
+                                       {"tail", "TAIL"}})
         b.sheet(std::string("data/game/characters/cat/") + name + ".dds", "cat.ini", prefix, prefix);
 }
 
@@ -108,7 +115,8 @@ void addCommon(Builder& b) {
 }
 
 void addWorld(Builder& b, const std::string& w) {
-    for (const char* item : {"food", "food_drive", "food_active", "food_drive_active"}) b.single(w + "items/" + item + ".dds", 48, 32);
+    for (const char* item : {"food", "food_drive", "food_active", "food_drive_active"})
+        b.single(w + "items/" + item + ".dds", 48, 32);
     b.single(w + "items/drink.dds", 20, 28);
     b.single(w + "items/snack.dds", 28, 24);
     b.single(w + "items/dirty_plate.dds", 32, 20);
@@ -133,7 +141,8 @@ void addWorld(Builder& b, const std::string& w) {
     b.sheet(w + "drink_station/drink_active.dds", "drink_station.ini", "ANIM", "DRINK_ACTIVE");
     b.sheet(w + "snack_station/snack_station.dds", "snack_station.ini", "ANIM", "SNACK");
     b.sheet(w + "snack_station/snack_active.dds", "snack_station.ini", "ANIM", "SNACK_ACTIVE");
-    for (const char* part : {"door_back", "window_back", "window_back1", "window"}) b.single(w + "drive/" + part + ".dds", 80, 32);
+    for (const char* part : {"door_back", "window_back", "window_back1", "window"})
+        b.single(w + "drive/" + part + ".dds", 80, 32);
     b.sheet(w + "drive/window_active.dds", "drive.ini", "ANIM", "WINDOW_ACTIVE");
     b.single(w + "drive/car_happy.dds", 96, 48);
     b.single(w + "drive/car_angry.dds", 96, 48);
@@ -165,7 +174,8 @@ std::vector<Asset> allAssets(const std::string& configDir, std::string& error) {
             a.frameWidth = ini.getInt(a.section, a.prefix + "_FrameWidth", -1);
             a.frameHeight = ini.getInt(a.section, a.prefix + "_FrameHeight", -1);
             if (a.frames <= 0 || a.framesInLine <= 0 || a.frameWidth <= 0 || a.frameHeight <= 0) {
-                error += a.iniFile + " [" + a.section + "] " + a.prefix + ": no complete descriptor for " + a.path + "\n";
+                error +=
+                    a.iniFile + " [" + a.section + "] " + a.prefix + ": no complete descriptor for " + a.path + "\n";
                 continue;
             }
             a.width = a.framesInLine * a.frameWidth;

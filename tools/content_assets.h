@@ -6,13 +6,13 @@
 namespace content {
 
 struct Asset {
-    std::string path;     // relative to the pack folder, e.g. "data/game/common/closed.dds"
-    int width = 0;        // single pictures: the size
+    std::string path;  // relative to the pack folder, e.g. "data/game/common/closed.dds"
+    int width = 0;     // single pictures: the size
     int height = 0;
     std::string iniFile;  // animation sheets: the descriptor (file under data/config, section, prefix)
     std::string section;
     std::string prefix;
-    bool mask = false;    // a "_mask" twin: drawn light, it is tinted by the game
+    bool mask = false;  // a "_mask" twin: drawn light, it is tinted by the game
     // Filled from the descriptor for sheets: frame grid.
     int frames = 1, framesInLine = 1, frameWidth = 0, frameHeight = 0;
     bool isSheet() const { return !iniFile.empty(); }

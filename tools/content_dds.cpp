@@ -70,7 +70,8 @@ cairo_surface_t* readDds(const std::string& path) {
     std::string in;
     if (!readText(path, in) || in.size() < 128 || in.compare(0, 4, "DDS ") != 0) return nullptr;
     const uint32_t h = get32(in, 12), w = get32(in, 16);
-    if (get32(in, 88) != 32 || w == 0 || h == 0 || w > 4096 || h > 4096 || in.size() < 128 + size_t(w) * h * 4) return nullptr;
+    if (get32(in, 88) != 32 || w == 0 || h == 0 || w > 4096 || h > 4096 || in.size() < 128 + size_t(w) * h * 4)
+        return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -78,7 +79,8 @@ cairo_surface_t* readDds(const std::string& path) {
     for (uint32_t y = 0; y < h; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
         for (uint32_t x = 0; x < w; ++x, at += 4) {
-            const uint32_t b = uint8_t(in[at]), g = uint8_t(in[at + 1]), r = uint8_t(in[at + 2]), a = uint8_t(in[at + 3]);
+            const uint32_t b = uint8_t(in[at]), g = uint8_t(in[at + 1]), r = uint8_t(in[at + 2]),
+                           a = uint8_t(in[at + 3]);
             row[x] = (a << 24) | ((r * a / 255) << 16) | ((g * a / 255) << 8) | (b * a / 255);
         }
     }

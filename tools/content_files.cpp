@@ -36,7 +36,8 @@ bool writeBytes(const std::string& path, const void* data, size_t size) {
     return true;
 }
 
-bool expandTemplate(const std::string& text, const std::map<std::string, int>& values, std::string& out, std::string& error) {
+bool expandTemplate(const std::string& text, const std::map<std::string, int>& values, std::string& out,
+                    std::string& error) {
     out.clear();
     size_t at = 0;
     while (true) {
@@ -83,11 +84,16 @@ bool utf8ToUtf16File(const std::string& utf8, std::string& bytes) {
         const unsigned char c = utf8[i];
         uint32_t code;
         int extra;
-        if (c < 0x80) code = c, extra = 0;
-        else if ((c & 0xE0) == 0xC0) code = c & 0x1F, extra = 1;
-        else if ((c & 0xF0) == 0xE0) code = c & 0x0F, extra = 2;
-        else if ((c & 0xF8) == 0xF0) code = c & 0x07, extra = 3;
-        else return false;
+        if (c < 0x80)
+            code = c, extra = 0;
+        else if ((c & 0xE0) == 0xC0)
+            code = c & 0x1F, extra = 1;
+        else if ((c & 0xF0) == 0xE0)
+            code = c & 0x0F, extra = 2;
+        else if ((c & 0xF8) == 0xF0)
+            code = c & 0x07, extra = 3;
+        else
+            return false;
         for (int k = 1; k <= extra; ++k) {
             if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) return false;
             code = (code << 6) | (utf8[i + k] & 0x3F);

@@ -137,7 +137,8 @@ std::optional<Layout> readLayout(const std::string& path, std::string& error) {
         if (!(in >> word)) continue;
         std::vector<int> n;
         if (word == "grid") {
-            if (!readInts(in, n, 3) || n[0] != kColumns || n[1] != kRows || n[2] != kCell) return fail("the grid must be 50 37 16");
+            if (!readInts(in, n, 3) || n[0] != kColumns || n[1] != kRows || n[2] != kCell)
+                return fail("the grid must be 50 37 16");
         } else if (word == "floor") {
             if (!readInts(in, n, 4)) return fail("floor needs COL ROW W H");
             layout.floors.push_back({n[0], n[1], n[2], n[3]});
@@ -149,7 +150,8 @@ std::optional<Layout> readLayout(const std::string& path, std::string& error) {
             f.serviceColumn = n[4];
             f.serviceRow = n[5];
             f.onCounter = word == "place";
-            if (f.serviceColumn != -1 && !insideGrid(f.serviceColumn, f.serviceRow)) return fail("service cell outside the grid");
+            if (f.serviceColumn != -1 && !insideGrid(f.serviceColumn, f.serviceRow))
+                return fail("service cell outside the grid");
             layout.fixtures.push_back(f);
         } else if (word == "point") {
             std::string name;
@@ -165,7 +167,8 @@ std::optional<Layout> readLayout(const std::string& path, std::string& error) {
             shape.chairX = n[4];
             int y;
             while (in >> y) shape.chairY.push_back(y);
-            if ((shape.seats != 2 && shape.seats != 4 && shape.seats != 6) || int(shape.chairY.size()) * 2 != shape.seats)
+            if ((shape.seats != 2 && shape.seats != 4 && shape.seats != 6) ||
+                int(shape.chairY.size()) * 2 != shape.seats)
                 return fail("a table has 2, 4 or 6 seats and one chair offset per seat of its left column");
             layout.shapes[shape.seats] = shape;
         } else if (word == "chair") {

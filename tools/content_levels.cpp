@@ -82,21 +82,33 @@ bool parsePlan(const std::string& path, std::vector<DayPlan>& days, std::string&
         if (days.empty()) return fail("a setting before the first day");
         DayPlan& d = days.back();
         bool ok = true;
-        if (word == "time") ok = bool(in >> d.seconds);
-        else if (word == "goal") ok = bool(in >> d.goal >> d.expert);
-        else if (word == "pace") ok = bool(in >> d.pace);
-        else if (word == "mood") ok = bool(in >> d.mood) && d.mood >= 1 && d.mood <= 9;
-        else if (word == "penalty") ok = bool(in >> d.penalty);
-        else if (word == "skin") ok = bool(in >> d.skin);
+        if (word == "time")
+            ok = bool(in >> d.seconds);
+        else if (word == "goal")
+            ok = bool(in >> d.goal >> d.expert);
+        else if (word == "pace")
+            ok = bool(in >> d.pace);
+        else if (word == "mood")
+            ok = bool(in >> d.mood) && d.mood >= 1 && d.mood <= 9;
+        else if (word == "penalty")
+            ok = bool(in >> d.penalty);
+        else if (word == "skin")
+            ok = bool(in >> d.skin);
         else if (word == "has") {
             std::string item;
             while (in >> item) {
-                if (item == "drink") d.drink = true;
-                else if (item == "snack") d.snack = true;
-                else if (item == "podium") d.podium = true;
-                else if (item == "phone") d.phone = true;
-                else if (item == "drive") d.drive = true;
-                else return fail("unknown item " + item);
+                if (item == "drink")
+                    d.drink = true;
+                else if (item == "snack")
+                    d.snack = true;
+                else if (item == "podium")
+                    d.podium = true;
+                else if (item == "phone")
+                    d.phone = true;
+                else if (item == "drive")
+                    d.drive = true;
+                else
+                    return fail("unknown item " + item);
             }
         } else if (word == "tables") {
             std::string t;
@@ -117,8 +129,8 @@ bool parsePlan(const std::string& path, std::vector<DayPlan>& days, std::string&
         } else if (word == "groups") {
             GeneratedGroups g;
             std::string from, every, size, colours, snack;
-            ok = bool(in >> g.count >> from >> g.from >> every >> g.everyLow >> g.everyHigh >> size >> g.sizeLow >> g.sizeHigh >>
-                      colours >> g.colours >> snack >> g.snackPercent) &&
+            ok = bool(in >> g.count >> from >> g.from >> every >> g.everyLow >> g.everyHigh >> size >> g.sizeLow >>
+                      g.sizeHigh >> colours >> g.colours >> snack >> g.snackPercent) &&
                  from == "from" && every == "every" && size == "size" && colours == "colours" && snack == "snack";
             if (ok) d.generated.push_back(g);
         } else if (word == "call") {
@@ -159,14 +171,17 @@ void expandGroups(DayPlan& d, int pack) {
             for (int k = 0; k < p.size; ++k)
                 p.colours.push_back(k > 0 && rnd.range(0, 1) ? p.colours.back() : rnd.range(1, std::max(1, g.colours)));
             if (d.snack && rnd.range(1, 100) <= g.snackPercent) {
-                if (rnd.range(0, 1)) p.menuWish = 2;
-                else p.mealWish = rnd.range(3, 5);
+                if (rnd.range(0, 1))
+                    p.menuWish = 2;
+                else
+                    p.mealWish = rnd.range(3, 5);
             }
             d.groups.push_back(p);
             at += rnd.range(g.everyLow, g.everyHigh);
         }
     }
-    std::stable_sort(d.groups.begin(), d.groups.end(), [](const GroupPlan& a, const GroupPlan& b) { return a.arrival < b.arrival; });
+    std::stable_sort(d.groups.begin(), d.groups.end(),
+                     [](const GroupPlan& a, const GroupPlan& b) { return a.arrival < b.arrival; });
     for (GroupPlan& g : d.groups) {
         g.types.clear();
         for (int k = 0; k < g.size; ++k) g.types.push_back(rnd.range(0, 3));
@@ -178,15 +193,16 @@ bool writeDay(const Layout& layout, const DayPlan& d, const std::string& out, st
     std::ostringstream j;
     j << "{\n  \"worldSkin\": " << d.skin << ",\n  \"pace\": " << d.pace << ",\n  \"daySeconds\": " << d.seconds
       << ",\n  \"goal\": " << d.goal << ",\n  \"expertGoal\": " << d.expert << ",\n  \"lossPenalty\": " << d.penalty
-      << ",\n  \"hasPodium\": " << d.podium << ",\n  \"hasDrinkStation\": " << d.drink << ",\n  \"hasSnackStation\": " << d.snack
-      << ",\n  \"tableCount\": " << d.tables.size() << ",\n  \"tables\": [";
+      << ",\n  \"hasPodium\": " << d.podium << ",\n  \"hasDrinkStation\": " << d.drink
+      << ",\n  \"hasSnackStation\": " << d.snack << ",\n  \"tableCount\": " << d.tables.size() << ",\n  \"tables\": [";
     for (size_t i = 0; i < d.tables.size(); ++i) {
         const TablePlan& t = d.tables[i];
         const TableSpot* spot = layout.spot(t.spot);
         if (!spot) return error = "day " + std::to_string(d.index) + ": no table spot " + std::to_string(t.spot), false;
         for (const auto& cell : layout.tableCells(*spot, t.seats)) walkable[cell[1] * kColumns + cell[0]] = false;
-        j << (i ? ",\n" : "\n") << "    {\"style\": 1, \"placed\": " << (t.reserve ? 0 : 1) << ", \"seats\": " << t.seats
-          << ", \"colours\": [0, 0, 0, 0, 0, 0], \"column\": " << spot->column << ", \"row\": " << spot->row << "}";
+        j << (i ? ",\n" : "\n") << "    {\"style\": 1, \"placed\": " << (t.reserve ? 0 : 1)
+          << ", \"seats\": " << t.seats << ", \"colours\": [0, 0, 0, 0, 0, 0], \"column\": " << spot->column
+          << ", \"row\": " << spot->row << "}";
     }
     j << "\n  ],\n  \"startMood\": " << d.mood << ",\n  \"groupCount\": " << d.groups.size() << ",\n  \"groups\": [";
     for (size_t i = 0; i < d.groups.size(); ++i) {
@@ -194,8 +210,9 @@ bool writeDay(const Layout& layout, const DayPlan& d, const std::string& out, st
         std::vector<int> types = g.types, colours = g.colours;
         types.resize(10, 0);
         colours.resize(10, 0);
-        j << (i ? ",\n" : "\n") << "    {\"people\": " << g.size << ", \"arrival\": " << g.arrival << ", \"types\": " << numbers(types)
-          << ", \"colours\": " << numbers(colours) << ", \"wish1\": " << (g.menuWish > 0) << ", \"wish1Seconds\": " << g.menuWish
+        j << (i ? ",\n" : "\n") << "    {\"people\": " << g.size << ", \"arrival\": " << g.arrival
+          << ", \"types\": " << numbers(types) << ", \"colours\": " << numbers(colours)
+          << ", \"wish1\": " << (g.menuWish > 0) << ", \"wish1Seconds\": " << g.menuWish
           << ", \"wish2\": " << (g.mealWish > 0) << ", \"wish2Seconds\": " << g.mealWish << "}";
     }
     j << "\n  ],\n  \"walkGrid\": [";
@@ -207,7 +224,8 @@ bool writeDay(const Layout& layout, const DayPlan& d, const std::string& out, st
     }
     j << "\n  ],\n  \"hasPhone\": " << d.phone << ",\n  \"calls\": [";
     for (size_t i = 0; i < d.calls.size(); ++i)
-        j << (i ? ", " : "") << "{\"seconds\": " << d.calls[i][0] << ", \"size\": " << d.calls[i][1] << ", \"table\": " << d.calls[i][2] << "}";
+        j << (i ? ", " : "") << "{\"seconds\": " << d.calls[i][0] << ", \"size\": " << d.calls[i][1]
+          << ", \"table\": " << d.calls[i][2] << "}";
     j << "],\n  \"hasDrive\": " << d.drive << ",\n  \"cars\": [";
     for (size_t i = 0; i < d.cars.size(); ++i) j << (i ? ", " : "") << "{\"seconds\": " << d.cars[i] << "}";
     j << "]\n}\n";
@@ -218,7 +236,8 @@ bool writeDay(const Layout& layout, const DayPlan& d, const std::string& out, st
 
 // content levels LAYOUT PLAN.days PACK OUT_DIR: writes OUT_DIR/dayNN.json for every day.
 int runLevels(const std::vector<std::string>& a) {
-    if (a.size() != 4) return std::fprintf(stderr, "usage: tumblewick-tool content levels LAYOUT PLAN.days PACK OUT_DIR\n"), 2;
+    if (a.size() != 4)
+        return std::fprintf(stderr, "usage: tumblewick-tool content levels LAYOUT PLAN.days PACK OUT_DIR\n"), 2;
     std::string error;
     auto layout = readLayout(a[0], error);
     std::vector<DayPlan> days;
@@ -226,7 +245,8 @@ int runLevels(const std::vector<std::string>& a) {
     const int pack = std::atoi(a[2].c_str());
     for (DayPlan& d : days) {
         expandGroups(d, pack);
-        if (d.groups.size() > 300 || d.tables.size() > 9) return std::fprintf(stderr, "day %d: too many groups or tables\n", d.index), 1;
+        if (d.groups.size() > 300 || d.tables.size() > 9)
+            return std::fprintf(stderr, "day %d: too many groups or tables\n", d.index), 1;
         char name[32];
         std::snprintf(name, sizeof name, "/day%02d.json", d.index);
         if (!writeDay(*layout, d, a[3] + name, error)) return std::fprintf(stderr, "%s\n", error.c_str()), 1;

@@ -27,7 +27,8 @@ int runIni(const std::vector<std::string>& a) {
     auto layout = readLayout(a[0], error);
     if (!layout) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
     if (!readText(a[1], text)) return std::fprintf(stderr, "%s: cannot read\n", a[1].c_str()), 1;
-    if (!expandTemplate(text, layout->values(), out, error)) return std::fprintf(stderr, "%s: %s\n", a[1].c_str(), error.c_str()), 1;
+    if (!expandTemplate(text, layout->values(), out, error))
+        return std::fprintf(stderr, "%s: %s\n", a[1].c_str(), error.c_str()), 1;
     return writeText(a[2], out) ? 0 : 1;
 }
 
@@ -44,8 +45,8 @@ int runXml(const std::vector<std::string>& a) {
 
 int runContent(const std::vector<std::string>& args) {
     static const std::vector<std::pair<std::string, int (*)(const std::vector<std::string>&)>> commands = {
-        {"ini", runIni},       {"xml", runXml},       {"pictures", runPictures}, {"art", runArt},
-        {"levels", runLevels}, {"sheet", runSheet},   {"map", runMap},
+        {"ini", runIni},       {"xml", runXml},     {"pictures", runPictures}, {"art", runArt},
+        {"levels", runLevels}, {"sheet", runSheet}, {"map", runMap},
     };
     if (!args.empty())
         for (const auto& [name, run] : commands)
@@ -60,7 +61,8 @@ int runContent(const std::vector<std::string>& args) {
     return 2;
 }
 
-ToolCommandRegistration registration({"content", "ini|xml|pictures|art|levels|sheet|map ...  (build the content pack)", runContent});
+ToolCommandRegistration registration({"content", "ini|xml|pictures|art|levels|sheet|map ...  (build the content pack)",
+                                      runContent});
 
 }  // namespace
 }  // namespace content

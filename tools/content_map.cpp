@@ -38,7 +38,8 @@ bool readDayGrid(const std::string& path, std::vector<bool>& walkable) {
     for (int row = 0; row < kRows; ++row) {
         at = text.find('"', at);
         if (at == std::string::npos || at + 1 + kColumns > text.size()) return false;
-        for (int column = 0; column < kColumns; ++column) walkable[row * kColumns + column] = text[at + 1 + column] == '.';
+        for (int column = 0; column < kColumns; ++column)
+            walkable[row * kColumns + column] = text[at + 1 + column] == '.';
         at += kColumns + 2;  // past the row and its closing quote
     }
     return true;
@@ -48,7 +49,9 @@ bool readDayGrid(const std::string& path, std::vector<bool>& walkable) {
 
 // content map LAYOUT BACKGROUND.dds DAY.json OUT.png (BACKGROUND and DAY may be "-")
 int runMap(const std::vector<std::string>& a) {
-    if (a.size() != 4) return std::fprintf(stderr, "usage: tumblewick-tool content map LAYOUT BACKGROUND.dds|- DAY.json|- OUT.png\n"), 2;
+    if (a.size() != 4)
+        return std::fprintf(stderr, "usage: tumblewick-tool content map LAYOUT BACKGROUND.dds|- DAY.json|- OUT.png\n"),
+               2;
     std::string error;
     auto layout = readLayout(a[0], error);
     if (!layout) return std::fprintf(stderr, "%s\n", error.c_str()), 1;

@@ -87,8 +87,8 @@ cairo_surface_t* drawPlaceholder(const Asset& a) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     if (a.isSheet()) {
         for (int f = 0; f < a.frames; ++f)
-            drawPlaceholderFrame(cr, a, f % a.framesInLine * a.frameWidth, f / a.framesInLine * a.frameHeight, a.frameWidth,
-                                 a.frameHeight, f);
+            drawPlaceholderFrame(cr, a, f % a.framesInLine * a.frameWidth, f / a.framesInLine * a.frameHeight,
+                                 a.frameWidth, a.frameHeight, f);
     } else {
         drawPlaceholderFrame(cr, a, 0, 0, a.width, a.height, 0);
     }
@@ -100,7 +100,8 @@ cairo_surface_t* drawPlaceholder(const Asset& a) {
 
 // content pictures CONFIG_DIR OUT_ROOT STAMP: placeholders for every picture not drawn by "art".
 int runPictures(const std::vector<std::string>& a) {
-    if (a.size() != 3) return std::fprintf(stderr, "usage: tumblewick-tool content pictures CONFIG_DIR OUT_ROOT STAMP\n"), 2;
+    if (a.size() != 3)
+        return std::fprintf(stderr, "usage: tumblewick-tool content pictures CONFIG_DIR OUT_ROOT STAMP\n"), 2;
     std::string error;
     const std::vector<Asset> assets = allAssets(a[0], error);
     if (!error.empty()) return std::fprintf(stderr, "%s", error.c_str()), 1;
@@ -135,7 +136,11 @@ int runSheet(const std::vector<std::string>& a) {
         const int width = 1200, pad = 10, label = 16;
         // Lay out left to right, wrapping; big pictures are scaled down to fit the width.
         int height = pad, x = pad, rowHeight = 0;
-        struct Cell { const Asset* a; int x, y; double scale; };
+        struct Cell {
+            const Asset* a;
+            int x, y;
+            double scale;
+        };
         std::vector<Cell> cells;
         for (const Asset& m : members) {
             const double scale = std::min(1.0, double(width - 2 * pad) / m.width);
@@ -161,7 +166,8 @@ int runSheet(const std::vector<std::string>& a) {
             cairo_set_font_size(cr, 10);
             cairo_set_source_rgb(cr, 0, 0, 0.3);
             cairo_move_to(cr, c.x, c.y + 11);
-            std::string text = baseName(c.a->path) + " " + std::to_string(c.a->width) + "x" + std::to_string(c.a->height);
+            std::string text =
+                baseName(c.a->path) + " " + std::to_string(c.a->width) + "x" + std::to_string(c.a->height);
             if (c.a->isSheet()) text += " (" + std::to_string(c.a->frames) + "f)";
             cairo_show_text(cr, text.c_str());
             cairo_surface_t* picture = readDds(a[1] + "/" + c.a->path);

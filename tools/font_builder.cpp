@@ -126,7 +126,8 @@ bool buildFont(const FontBuildOptions& options, BuiltFont& out, std::string& err
     const int cellHeight = options.cellHeight > 0 ? options.cellHeight : lineHeight + 2 * pad;
     const int perRow = std::min<int>(options.cellsPerRow, int(glyphs.size()));
     const int rows = (int(glyphs.size()) + perRow - 1) / perRow;
-    if (cellWidth > 1024 || cellHeight > 1024 || int64_t(cellWidth) * perRow > 8192 || int64_t(cellHeight) * rows > 8192) {
+    if (cellWidth > 1024 || cellHeight > 1024 || int64_t(cellWidth) * perRow > 8192 ||
+        int64_t(cellHeight) * rows > 8192) {
         error = "the glyph grid would be larger than 8192 pixels";
         return false;
     }
@@ -155,7 +156,8 @@ bool buildFont(const FontBuildOptions& options, BuiltFont& out, std::string& err
             for (int x = 0; x < cellWidth; ++x) {
                 const int gx = x - penX - g.left, gy = y - (baseline - g.top);
                 const double fill = g.fill.at(gx, gy) / 255.0;
-                const double edge = options.outline ? outline.at(gx + options.outline, gy + options.outline) / 255.0 : 0;
+                const double edge =
+                    options.outline ? outline.at(gx + options.outline, gy + options.outline) / 255.0 : 0;
                 const double alpha = std::max(fill, edge);
                 if (alpha <= 0) continue;
                 uint8_t* p = &out.rgba[(size_t(cellY + y) * out.width + cellX + x) * 4];

@@ -9,10 +9,10 @@ struct FontBuildOptions {
     std::string fontPath;
     int pixelSize = 24;
     std::u16string characters;  // empty: the printable ASCII characters
-    int cellWidth = 0;           // 0: fitted to the widest glyph
-    int cellHeight = 0;          // 0: the font's line height
+    int cellWidth = 0;          // 0: fitted to the widest glyph
+    int cellHeight = 0;         // 0: the font's line height
     int cellsPerRow = 16;
-    int outline = 0;             // outline thickness in pixels
+    int outline = 0;                      // outline thickness in pixels
     uint32_t colour = 0xFFFFFFFF;         // ARGB of the glyphs
     uint32_t outlineColour = 0xFF000000;  // ARGB of the outline
 };

@@ -39,12 +39,18 @@ bool parseOptions(const std::vector<std::string>& args, FontBuildOptions& option
         }
         const std::string& value = args[i + 1];
         bool ok = true;
-        if (name == "--size") ok = parseInt(value, options.pixelSize);
-        else if (name == "--chars") ok = utf8ToUtf16(value, options.characters);
-        else if (name == "--per-row") ok = parseInt(value, options.cellsPerRow);
-        else if (name == "--outline") ok = parseInt(value, options.outline);
-        else if (name == "--colour") ok = parseColour(value, options.colour);
-        else if (name == "--outline-colour") ok = parseColour(value, options.outlineColour);
+        if (name == "--size")
+            ok = parseInt(value, options.pixelSize);
+        else if (name == "--chars")
+            ok = utf8ToUtf16(value, options.characters);
+        else if (name == "--per-row")
+            ok = parseInt(value, options.cellsPerRow);
+        else if (name == "--outline")
+            ok = parseInt(value, options.outline);
+        else if (name == "--colour")
+            ok = parseColour(value, options.colour);
+        else if (name == "--outline-colour")
+            ok = parseColour(value, options.outlineColour);
         else if (name == "--cell") {
             const size_t x = value.find('x');
             ok = x != std::string::npos && parseInt(value.substr(0, x), options.cellWidth) &&
@@ -80,7 +86,8 @@ int runFont(const std::vector<std::string>& args) {
     }
     const size_t dot = tablePath.rfind('.');
     const std::string picturePath =
-        (dot == std::string::npos || tablePath.find('/', dot) != std::string::npos ? tablePath : tablePath.substr(0, dot)) +
+        (dot == std::string::npos || tablePath.find('/', dot) != std::string::npos ? tablePath
+                                                                                   : tablePath.substr(0, dot)) +
         ".dds";
     const std::vector<uint8_t> dds = encodeDds(font.rgba.data(), font.width, font.height, DdsFormat::A8R8G8B8);
     if (!writeFileAtomically(tablePath, std::string(font.table.begin(), font.table.end())) ||

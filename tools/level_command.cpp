@@ -33,7 +33,8 @@ int dump(const std::vector<std::string>& args) {
     if (!bytes) return fail("cannot read '" + args[1] + "'");
     const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
     PackIndex index = IndexLevelPack(data, bytes->size());
-    if (!index.problem.empty()) std::fprintf(stderr, "tumblewick-tool level: %s: %s\n", args[1].c_str(), index.problem.c_str());
+    if (!index.problem.empty())
+        std::fprintf(stderr, "tumblewick-tool level: %s: %s\n", args[1].c_str(), index.problem.c_str());
 
     auto record = std::make_unique<DayRecord>();
     if (args.size() == 3) {

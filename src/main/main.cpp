@@ -10,10 +10,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #ifndef TW_INSTALL_DATA_DIR

@@ -2,11 +2,11 @@
 // Application state shared by the shell, the window procedure, the menus and the game.
 #include <string>
 
-extern int AppMode;               // 0 menus, 1 game
-extern bool ModeSwitchPending;    // the next frame switches into AppMode
-extern int ComicNumber;           // 0 none, 1..4 the comic strip shown
-extern int PlayMode;              // 0 career, 1 endless
-extern bool QuickStart;           // RunStr named a day to start in
+extern int AppMode;             // 0 menus, 1 game
+extern bool ModeSwitchPending;  // the next frame switches into AppMode
+extern int ComicNumber;         // 0 none, 1..4 the comic strip shown
+extern int PlayMode;            // 0 career, 1 endless
+extern bool QuickStart;         // RunStr named a day to start in
 extern int FullScreen;
 extern bool FullScreenRequest;
 extern bool AppActive;

@@ -30,8 +30,10 @@ Screenshot screenshotState = Screenshot::NotAsked;
 void takeScreenshotIfDue(const Options& options, uint64_t frameIndex) {
     if (screenshotState != Screenshot::Pending || frameIndex < static_cast<uint64_t>(options.screenshotFrame)) return;
     std::string error;
-    screenshotState = G->render.saveScreenshot(options.screenshotFile, error) ? Screenshot::Written : Screenshot::Failed;
-    if (screenshotState == Screenshot::Failed) std::fprintf(stderr, "tumblewick: screenshot failed: %s\n", error.c_str());
+    screenshotState =
+        G->render.saveScreenshot(options.screenshotFile, error) ? Screenshot::Written : Screenshot::Failed;
+    if (screenshotState == Screenshot::Failed)
+        std::fprintf(stderr, "tumblewick: screenshot failed: %s\n", error.c_str());
 }
 
 // The exit status of a run that asked for a screenshot: 1 unless it was written.

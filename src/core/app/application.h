@@ -34,7 +34,7 @@ private:
 
     const Options& options_;
     Platform& platform_;
-    cLog log_;                       // outlives the global objects, so their destructors can log
+    cLog log_;  // outlives the global objects, so their destructors can log
     std::unique_ptr<Globals> globals_;
     uint64_t framesRun_ = 0;
     bool logoEnabled_ = false;

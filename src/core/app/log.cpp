@@ -2,9 +2,9 @@
 
 #include "platform/files.h"
 
+#include <unistd.h>
 #include <cstdarg>
 #include <ctime>
-#include <unistd.h>
 
 cLog* Log = nullptr;
 bool LoadingLogEnabled = false;

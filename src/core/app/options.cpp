@@ -90,9 +90,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--seed") o.seed = seed;
     }
-    if (o.days >= 0 && o.day < 0) r.error = "--days needs --day";
-    else if (o.day >= 0 && o.endless >= 0) r.error = "--day and --endless exclude each other";
-    else if (!o.screenshotFile.empty() && o.screenshotFrame < 0) r.error = "--screenshot needs --at-frame";
+    if (o.days >= 0 && o.day < 0)
+        r.error = "--days needs --day";
+    else if (o.day >= 0 && o.endless >= 0)
+        r.error = "--day and --endless exclude each other";
+    else if (!o.screenshotFile.empty() && o.screenshotFrame < 0)
+        r.error = "--screenshot needs --at-frame";
     return r;
 }
 

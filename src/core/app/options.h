@@ -13,12 +13,12 @@ struct Options {
     std::string dataDir;
     std::string userDir;
     bool headless = false;
-    int64_t frames = -1;                 // quit after this many frames; -1 runs until closed
-    double frameMs = kMsPerTick;         // length of a headless frame
+    int64_t frames = -1;          // quit after this many frames; -1 runs until closed
+    double frameMs = kMsPerTick;  // length of a headless frame
     std::optional<uint32_t> seed;
-    int day = -1;                        // start straight in career day 0..59
-    int days = -1;                       // with day: play this many days, then quit
-    int endless = -1;                    // start straight in endless difficulty 0..2
+    int day = -1;      // start straight in career day 0..59
+    int days = -1;     // with day: play this many days, then quit
+    int endless = -1;  // start straight in endless difficulty 0..2
     std::string inputFile;
     std::string recordFile;
     bool bot = false;

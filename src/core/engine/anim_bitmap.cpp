@@ -48,7 +48,8 @@ bool makeAnimBitmap(AnimBitmap& out, GraphicsDevice& device, const uint8_t* rgba
         const int firstRow = i * width;
         const int rows = std::min(width, height - firstRow);
         std::fill(page.begin(), page.end(), 0);
-        std::memcpy(page.data(), rgba + static_cast<size_t>(firstRow) * width * 4, static_cast<size_t>(rows) * width * 4);
+        std::memcpy(page.data(), rgba + static_cast<size_t>(firstRow) * width * 4,
+                    static_cast<size_t>(rows) * width * 4);
         const TextureId texture = device.createTexture(width, page.data());
         if (!texture) {
             out.release();
@@ -79,8 +80,8 @@ bool refuseKey(const std::string& prefix, const char* key, const std::string& fi
 }
 
 // An integer key: missing or -1 is "can't load"; below `least` is refused as well.
-bool readIntKey(const IniFile& ini, const std::string& section, const std::string& prefix, const char* key,
-                int least, const std::string& fileName, int32_t& out) {
+bool readIntKey(const IniFile& ini, const std::string& section, const std::string& prefix, const char* key, int least,
+                const std::string& fileName, int32_t& out) {
     const int value = ini.getInt(section, prefix + key, -1);
     if (value == -1) return refuseKey(prefix, key, fileName, " can't load from - ");
     if (value < least) return refuseKey(prefix, key, fileName, " is out of range in - ");
@@ -123,7 +124,8 @@ void readAnimDescOrKeep(AnimDesc& out, const IniFile& ini, const std::string& pr
     d.frameHeight = ini.getInt(section, prefix + "_FrameHeight", out.frameHeight);
     auto speed = ini.find(section, prefix + "_AnimSpeed");
     d.animSpeed = speed ? std::strtod(speed->c_str(), nullptr) : out.animSpeed;
-    if (d.numFrames < 0 || d.framesInLine <= 0 || d.frameWidth <= 0 || d.frameHeight <= 0 || !(d.animSpeed >= 0)) return;
+    if (d.numFrames < 0 || d.framesInLine <= 0 || d.frameWidth <= 0 || d.frameHeight <= 0 || !(d.animSpeed >= 0))
+        return;
     out = d;
 }
 
@@ -171,8 +173,8 @@ void advanceFrame(AnimDesc& desc, double step, bool loop, bool forward) {
 
 namespace {
 
-void drawFrame(GE_Render& render, const AnimBitmap& anim, const AnimBitmap* second, AnimDesc& desc, double x,
-               double y, const AnimOptions& options) {
+void drawFrame(GE_Render& render, const AnimBitmap& anim, const AnimBitmap* second, AnimDesc& desc, double x, double y,
+               const AnimOptions& options) {
     const double timeScale = options.timeScale == -1 ? FrameStep : options.timeScale;
     const double speed = options.speed == -1 ? desc.animSpeed : options.speed;
     FrameCell cell;

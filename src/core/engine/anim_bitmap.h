@@ -30,12 +30,12 @@ public:
 // One animation's frame grid and playback position, read from an INI section with a key
 // prefix P: P_NumFrames, P_FramesInLine, P_Frame, P_FrameWidth, P_FrameHeight, P_AnimSpeed.
 struct AnimDesc {
-    int32_t numFrames = 0;     // index of the last frame
+    int32_t numFrames = 0;  // index of the last frame
     int32_t framesInLine = 0;
-    double frame = 0;          // current position; advanced by every draw
+    double frame = 0;  // current position; advanced by every draw
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
-    double animSpeed = 0;      // frames per tick
+    double animSpeed = 0;  // frames per tick
 };
 
 // Reads the sheet and makes one texture per page. On failure shows "Can't load - " + path.
@@ -60,10 +60,10 @@ void readAnimDescOrKeep(AnimDesc& out, const IniFile& ini, const std::string& pr
 
 // The optional arguments of drawAnim.
 struct AnimOptions {
-    double timeScale = -1;  // ticks of this step; exactly -1 = FrameStep
-    bool loop = true;       // wrap at the ends instead of stopping
-    double speed = -1;      // frames per tick; exactly -1 = desc.animSpeed
-    bool forward = true;    // frame numbers increase
+    double timeScale = -1;      // ticks of this step; exactly -1 = FrameStep
+    bool loop = true;           // wrap at the ends instead of stopping
+    double speed = -1;          // frames per tick; exactly -1 = desc.animSpeed
+    bool forward = true;        // frame numbers increase
     SpriteOptions sprite = {};  // visible, mirror, centred, colours, scale, ... (sourceRect unused)
 };
 

@@ -23,12 +23,12 @@ public:
     ~Bitmap();
 
     TextureId texture = 0;
-    int32_t width = 0;   // picture size in pixels
+    int32_t width = 0;  // picture size in pixels
     int32_t height = 0;
-    int32_t side = 0;    // texture side in texels
-    float uMax = 0;      // width / side
-    float vMax = 0;      // height / side
-    PixelRect rect;      // (0, 0, width, height)
+    int32_t side = 0;                  // texture side in texels
+    float uMax = 0;                    // width / side
+    float vMax = 0;                    // height / side
+    PixelRect rect;                    // (0, 0, width, height)
     GraphicsDevice* device = nullptr;  // the device that made the texture
 
     void release();

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr size_t kHeaderBytes = 128;
-constexpr uint32_t kFlagCaps = 0x1, kFlagHeight = 0x2, kFlagWidth = 0x4, kFlagPitch = 0x8,
-                   kFlagPixelFormat = 0x1000, kFlagLinearSize = 0x80000;
+constexpr uint32_t kFlagCaps = 0x1, kFlagHeight = 0x2, kFlagWidth = 0x4, kFlagPitch = 0x8, kFlagPixelFormat = 0x1000,
+                   kFlagLinearSize = 0x80000;
 constexpr uint32_t kPixelAlpha = 0x1, kPixelFourCC = 0x4, kPixelRgb = 0x40;
 constexpr uint32_t kCapsTexture = 0x1000;
 

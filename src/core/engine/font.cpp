@@ -97,8 +97,8 @@ int cFont::lineCount(std::u16string_view text) {
 
 // One line from x (left edge of the first advance); y is the vertical centre of the cells.
 // spaceAdvance, when not negative, replaces the advance of ' ' (justified lines).
-void cFont::drawLine(GE_Render& render, std::u16string_view line, double x, double y, double scale,
-                     bool linearFilter, bool centred, uint32_t colour, int spaceAdvance) const {
+void cFont::drawLine(GE_Render& render, std::u16string_view line, double x, double y, double scale, bool linearFilter,
+                     bool centred, uint32_t colour, int spaceAdvance) const {
     if (centred) x -= textWidth(scale, line) / 2;
     SpriteOptions options;
     options.centred = true;

@@ -92,7 +92,8 @@ void drawParticles(GE_Render& render, ParticleList& list, const AnimBitmap& anim
         options.loop = p.loop;
         options.sprite.mirror = p.mirror;
         options.sprite.colour = p.colour;
-        options.sprite.scale = std::array<float, 2>{static_cast<float>(p.scale.scale), static_cast<float>(p.scale.scale)};
+        options.sprite.scale =
+            std::array<float, 2>{static_cast<float>(p.scale.scale), static_cast<float>(p.scale.scale)};
         options.sprite.angle = static_cast<float>(p.rotation.angle);
         drawAnim(render, anim, p.anim, x, y, options);
     }

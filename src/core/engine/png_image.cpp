@@ -18,8 +18,8 @@ bool decodePng(const uint8_t* bytes, size_t size, DecodedPicture& out, std::stri
         return false;
     }
     if (!pictureSizeAllowed(image.width, image.height)) {
-        error = "PNG picture size " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                " out of range";
+        error =
+            "PNG picture size " + std::to_string(image.width) + " x " + std::to_string(image.height) + " out of range";
         png_image_free(&image);
         return false;
     }

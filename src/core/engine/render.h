@@ -23,8 +23,9 @@ struct SpriteOptions {
     bool mirror = false;   // flip horizontally about the pivot
     bool centred = false;  // (x, y) is the centre instead of the top-left corner
     uint32_t colour = 0xFFFFFFFF;
-    std::optional<std::array<uint32_t, 4>> cornerColours = std::nullopt;  // top-left, top-right, bottom-right, bottom-left
-    std::optional<PixelRect> sourceRect = std::nullopt;                   // in picture pixels
+    std::optional<std::array<uint32_t, 4>> cornerColours =
+        std::nullopt;                                    // top-left, top-right, bottom-right, bottom-left
+    std::optional<PixelRect> sourceRect = std::nullopt;  // in picture pixels
     std::optional<std::array<float, 2>> scale = std::nullopt;
     // Centre of scaling and rotation as an offset from the top-left corner in the y-up space;
     // absent = the centre of the drawn rectangle.
@@ -73,11 +74,9 @@ public:
 
     int drawSprite(const Bitmap& bitmap, double x, double y, const SpriteOptions& options = {});
     // Geometry, colours and texture coordinates from first; colour = second x diffuse + first.
-    int drawSpriteAdd(const Bitmap& first, const Bitmap& second, double x, double y,
-                      const SpriteOptions& options = {});
+    int drawSpriteAdd(const Bitmap& first, const Bitmap& second, double x, double y, const SpriteOptions& options = {});
     // Draws a quad of a page texture (animation frames).
-    int drawQuad(const SpriteSource& source, const DrawState& state, double x, double y,
-                 const SpriteOptions& options);
+    int drawQuad(const SpriteSource& source, const DrawState& state, double x, double y, const SpriteOptions& options);
     void fillScreen(uint32_t argb);
     void drawFps(double fps, int x, int y, uint32_t argb);
     void setBrightness(double percent) { brightness_ = percent; }

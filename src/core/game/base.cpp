@@ -22,7 +22,8 @@ SpriteOptions centredSprite(uint32_t colour) {
 
 void CBase::DrawPicture(std::string_view path, Point2D at, uint32_t colour) {
     if (!RenderPass || !G || path.empty()) return;
-    if (Bitmap* picture = G->resources.getBitmap(path)) G->render.drawSprite(*picture, at.x, at.y, centredSprite(colour));
+    if (Bitmap* picture = G->resources.getBitmap(path))
+        G->render.drawSprite(*picture, at.x, at.y, centredSprite(colour));
 }
 
 // The animation pass advances the descriptor without touching the sheet, so the frames move

@@ -69,7 +69,8 @@ void CChair::Draw() {
         if (Bitmap* glow = G->resources.getBitmap(glowTexture))
             G->render.drawSprite(*glow, position.x, position.y, options);
     }
-    if (Bitmap* picture = G->resources.getBitmap(texture)) G->render.drawSprite(*picture, position.x, position.y, options);
+    if (Bitmap* picture = G->resources.getBitmap(texture))
+        G->render.drawSprite(*picture, position.x, position.y, options);
     if (!table || table->Group() || factor <= 1) return;
     static const char* const badges[3] = {"data/game/common/chair_factor2.dds", "data/game/common/chair_factor3.dds",
                                           "data/game/common/chair_factor4.dds"};

@@ -12,26 +12,26 @@ extern int TotalScore;
 extern int Stars;
 extern int WorldIndex;
 extern int LevelIndex;
-extern int LossPenalty;        // taken off Score for an angry group, a lost call or car
-extern double LevelClock;      // ticks left in the career day
-extern double LevelDuration;   // the day's full length in ticks
-extern double PaceFactor;      // multiplier of the restaurant's timers
-extern double SceneFade;       // 255 = the restaurant fully visible
+extern int LossPenalty;       // taken off Score for an angry group, a lost call or car
+extern double LevelClock;     // ticks left in the career day
+extern double LevelDuration;  // the day's full length in ticks
+extern double PaceFactor;     // multiplier of the restaurant's timers
+extern double SceneFade;      // 255 = the restaurant fully visible
 extern bool Paused;
 extern bool ContinueRequest;
 extern bool RestartRequest;
-extern int ActionStreak[4];    // order taken, food delivered, payment collected, table cleaned
+extern int ActionStreak[4];  // order taken, food delivered, payment collected, table cleaned
 extern int StreakTarget[4];
 extern int TablesServed;
 extern int TablesLost;
 extern int CarsServed;
 extern int CarsLost;
-extern int PendingUpgrade;     // endless: upgrade kind chosen in the panel, 0 = none
+extern int PendingUpgrade;  // endless: upgrade kind chosen in the panel, 0 = none
 extern std::vector<int> EndlessGoalSteps;
-extern int SelectedDay;        // flat career day chosen in the menus (0..59)
+extern int SelectedDay;  // flat career day chosen in the menus (0..59)
 
-extern double SimStep;         // length of the simulation step being run, at most 1 tick
-extern bool RenderPass;        // true while drawing to the screen, false in the animation pass
+extern double SimStep;   // length of the simulation step being run, at most 1 tick
+extern bool RenderPass;  // true while drawing to the screen, false in the animation pass
 
 // Run statistics reported by --summary.
 extern int DaysPlayed;

@@ -9,7 +9,7 @@
 inline constexpr int kMaxTableNumber = 9;  // badge pictures exist for tables 1 to 9
 
 struct PlannedTable {
-    int number = 0;       // record index + 1
+    int number = 0;        // record index + 1
     bool reserve = false;  // held for the "Table" upgrade
     int style = 0;         // 0-based
     int seats = 2;
@@ -46,8 +46,8 @@ struct DayPlan {
     int startMood = 5;
     std::vector<PlannedTable> tables;  // placed and reserve tables in record order
     std::vector<PlannedGroup> groups;
-    std::vector<PlannedCall> calls;    // every record with a size, in order
-    std::vector<int> carSeconds;       // every car record with a time, in order
+    std::vector<PlannedCall> calls;  // every record with a size, in order
+    std::vector<int> carSeconds;     // every car record with a time, in order
     uint8_t walkGrid[kWalkGridSize] = {};
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drink station: brews a drink that the waiter takes to a table.
-#include "game/object.h"
 #include "game/init_game.h"
+#include "game/object.h"
 #include "game/tuning_anims.h"
 
 #include <string>
@@ -22,8 +22,10 @@ public:
     // A drink waiting (state 1) shows the highlight sheet, hovered at frame 1; brewing plays.
     void Draw() override {
         const uint32_t colour = FadeColour(alpha);
-        if (state == 1) DrawAnimationFrame(activePicture_, Anims.drink.active, hovered ? 1 : 0, position, colour);
-        else DrawAnimation(picture_, Anims.drink.base, position, colour);
+        if (state == 1)
+            DrawAnimationFrame(activePicture_, Anims.drink.active, hovered ? 1 : 0, position, colour);
+        else
+            DrawAnimation(picture_, Anims.drink.base, position, colour);
     }
     Point2D GetMarkerOffset() override { return Tuning.drink.offsetFlag; }
     void Upgrade() override { cObject::Upgrade(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The drive-through window: cars order, wait for food and pay.
-#include "game/object.h"
 #include "game/init_game.h"
+#include "game/object.h"
 #include "game/tuning_anims.h"
 
 #include <string>
@@ -33,8 +33,10 @@ public:
     void DrawInFrontOfBackground() {
         if (!enabled_) return;
         const uint32_t colour = FadeColour(alpha);
-        if (hovered || targetGlow) DrawAnimation(windowActivePicture_, Anims.driveWindowActive, position, colour);
-        else DrawPicture(windowPicture_, position, colour);
+        if (hovered || targetGlow)
+            DrawAnimation(windowActivePicture_, Anims.driveWindowActive, position, colour);
+        else
+            DrawPicture(windowPicture_, position, colour);
         DrawPicture(targetGlow ? kNumberActivePicture : kNumberPicture, Tuning.drive.posDriveNum, colour);
     }
     Point2D SpriteSize() const {

@@ -8,8 +8,16 @@ class CFlyScore : public CBase {
 public:
     CFlyScore(std::u16string text, double x, double y, double vx, double vy, double fadeIn, double fadeOut,
               double maxAlpha, double hold, uint32_t colour)
-        : text_(std::move(text)), x_(x), y_(y), vx_(vx), vy_(vy), fadeIn_(fadeIn), fadeOut_(fadeOut),
-          maxAlpha_(maxAlpha), hold_(hold), colour_(colour) {}
+        : text_(std::move(text)),
+          x_(x),
+          y_(y),
+          vx_(vx),
+          vy_(vy),
+          fadeIn_(fadeIn),
+          fadeOut_(fadeOut),
+          maxAlpha_(maxAlpha),
+          hold_(hold),
+          colour_(colour) {}
     int Load() override { return 0; }
     void Update() override {}
     void Draw() override {}

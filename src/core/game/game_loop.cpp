@@ -1,8 +1,8 @@
 #include "game/game_loop.h"
 
-#include "app/globals.h"
 #include "app/app_state.h"
 #include "app/application.h"
+#include "app/globals.h"
 #include "app/log.h"
 #include "game/counters.h"
 #include "game/random.h"
@@ -160,7 +160,8 @@ void CGameLoop::OpenGameOver(bool withSound) {
     cLevelEndPanel& panel = G->gameInterface.LevelEndPanel();
     panel.ShowElement("Medal", false);
     panel.ShowTexts(false);
-    for (const char* hidden : {"ButtonContinue", "ButtonTryAgain", "Logo_LC", "Logo_TA"}) panel.ShowElement(hidden, false);
+    for (const char* hidden : {"ButtonContinue", "ButtonTryAgain", "Logo_LC", "Logo_TA"})
+        panel.ShowElement(hidden, false);
     panel.ShowElement("ButtonQuit", true);
     panel.ShowElement("Logo_GO", true);
     if (withSound) G->sound.play("game_over");
@@ -218,8 +219,10 @@ void CGameLoop::CareerEndCheck() {
     if (ContinueRequest) {
         endDelay = 0;
         goalPending = expertPending = true;
-        if (Score < Goal) RestartDay();
-        else NextDay();
+        if (Score < Goal)
+            RestartDay();
+        else
+            NextDay();
         ContinueRequest = false;
     }
 }
@@ -230,8 +233,10 @@ void CGameLoop::OnDayEnded(bool passed) {
     if (passed) ++DaysPassed;
     const Options& options = runOptions();
     if (options.days <= 0) return;
-    if (DaysPlayed >= options.days || Stars < 0) platform().postQuit();
-    else autoContinuePending_ = true;
+    if (DaysPlayed >= options.days || Stars < 0)
+        platform().postQuit();
+    else
+        autoContinuePending_ = true;
 }
 
 // What the results panel's button does: go on with the next day or the same one again.
@@ -322,8 +327,10 @@ void CGameLoop::PreviousDay() {
     --LevelIndex;
     if (LevelIndex < 0) {
         --WorldIndex;
-        if (WorldIndex < 0) WorldIndex = LevelIndex = 0;
-        else LevelIndex = kDaysPerWorld - 1;
+        if (WorldIndex < 0)
+            WorldIndex = LevelIndex = 0;
+        else
+            LevelIndex = kDaysPerWorld - 1;
     }
     RestartDay();
 }

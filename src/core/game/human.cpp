@@ -13,8 +13,8 @@
 namespace {
 
 const char* const kPosePrefixes[kPoseCount] = {
-    "STAND", "STAND_ANGRY1", "STAND_ANGRY2", "STAND_HELLO", "STAND_TO_ANGRY", "STAND_TO_HAPPY", "SIT",
-    "SIT_ORDER", "SIT_HELLO", "SIT_EAT", "SIT_DRINK", "SIT_HELLO", "SIT_TO_ANGRY", "SIT_TO_HAPPY"};
+    "STAND",     "STAND_ANGRY1", "STAND_ANGRY2", "STAND_HELLO", "STAND_TO_ANGRY", "STAND_TO_HAPPY", "SIT",
+    "SIT_ORDER", "SIT_HELLO",    "SIT_EAT",      "SIT_DRINK",   "SIT_HELLO",      "SIT_TO_ANGRY",   "SIT_TO_HAPPY"};
 // Picture of each pose under the figure's folder.
 const char* const kPosePictures[kPoseCount] = {
     "stand/stand", "stand/angry", "stand/angry2", "stand/hello", "stand/to_angry", "stand/to_happy", "sit/sit",
@@ -23,7 +23,7 @@ const char* const kFigureFolders[4] = {"girl1", "man1", "girl2", "man2"};
 
 constexpr double kStartDelayStep = 5.0;  // per tick, for the fade-in and the walk away
 constexpr double kLeaveDistance = 400.0;
-constexpr double kLeaveSpeed = 1.5;      // pixels per tick while walking away
+constexpr double kLeaveSpeed = 1.5;  // pixels per tick while walking away
 
 PeopleAnimations animations = [] {
     PeopleAnimations a;

@@ -9,8 +9,8 @@
 #include "resources/file_block.h"
 #include "resources/xml.h"
 
-#include <algorithm>
 #include <dirent.h>
+#include <algorithm>
 #include <memory>
 
 GameTuning Tuning;
@@ -35,10 +35,10 @@ const TableTuning* TableTuningFor(int seats) {
 namespace {
 
 const char* const kWaiterPrefixes[kWaiterAnimations] = {
-    "STAND",    "STAND1",    "STAND2",    "TIRED",    "ENTERTAIN", "SPEAK",     "RUN_UP",        "RUN_UP1",
-    "RUN_UP2",  "RUN_DOWN",  "RUN_DOWN1", "RUN_DOWN2", "RUN_LEFT", "RUN_LEFT1", "RUN_LEFT2",     "RUN_RIGHT",
-    "RUN_RIGHT1", "RUN_RIGHT2", "RUN_UP_RIGHT", "RUN_UP_RIGHT1", "RUN_UP_RIGHT2", "RUN_DOWN_LEFT", "RUN_DOWN_LEFT1",
-    "RUN_DOWN_LEFT2"};
+    "STAND",        "STAND1",        "STAND2",        "TIRED",         "ENTERTAIN",      "SPEAK",
+    "RUN_UP",       "RUN_UP1",       "RUN_UP2",       "RUN_DOWN",      "RUN_DOWN1",      "RUN_DOWN2",
+    "RUN_LEFT",     "RUN_LEFT1",     "RUN_LEFT2",     "RUN_RIGHT",     "RUN_RIGHT1",     "RUN_RIGHT2",
+    "RUN_UP_RIGHT", "RUN_UP_RIGHT1", "RUN_UP_RIGHT2", "RUN_DOWN_LEFT", "RUN_DOWN_LEFT1", "RUN_DOWN_LEFT2"};
 
 const char* const kCustomerSections[kCustomerTypes] = {"GIRL1", "MAN1", "GIRL2", "MAN2", "VIP1"};
 const char* const kColourNames[kColourCount] = {"nocolor", "red", "green", "blue", "yellow", "purple", "vip"};
@@ -296,7 +296,8 @@ void readStationAnims(const char* file, StationAnims& anims, const char* base, c
 int acquirePictures(const std::vector<AssetName>& names) {
     int missing = 0;
     for (const AssetName& a : names) {
-        const bool ok = a.sheet ? G->resources.getAnimBitmap(a.path) != nullptr : G->resources.getBitmap(a.path) != nullptr;
+        const bool ok =
+            a.sheet ? G->resources.getAnimBitmap(a.path) != nullptr : G->resources.getBitmap(a.path) != nullptr;
         if (!ok) ++missing;
     }
     return missing;
@@ -305,8 +306,10 @@ int acquirePictures(const std::vector<AssetName>& names) {
 void releasePictures(const std::vector<AssetName>& names) {
     if (!G) return;  // at shutdown the resource manager has released everything already
     for (const AssetName& a : names) {
-        if (a.sheet) G->resources.releaseAnimBitmap(a.path);
-        else G->resources.releaseBitmap(a.path);
+        if (a.sheet)
+            G->resources.releaseAnimBitmap(a.path);
+        else
+            G->resources.releaseBitmap(a.path);
     }
 }
 
@@ -317,7 +320,8 @@ void WaiterAnimationsFrom(AnimDesc (&out)[kWaiterAnimations]) {
         return;
     }
     const IniFile ini = IniFile::load(path);
-    for (int a = 0; a < kWaiterAnimations; ++a) readAnimDesc(out[a], ini, "ANIM", kWaiterPrefixes[a], "data/config/waiter.ini");
+    for (int a = 0; a < kWaiterAnimations; ++a)
+        readAnimDesc(out[a], ini, "ANIM", kWaiterPrefixes[a], "data/config/waiter.ini");
 }
 
 }  // namespace
@@ -471,8 +475,8 @@ void CInitGame::BuildAssetNames() {
     appendPictures(objectPictures_, characters + "mood/", {"mood"}, false, true);
     appendPictures(objectPictures_, characters + "mood/", {"mood_1", "mood_2"}, false, false);
     appendPictures(objectPictures_, characters + "think/", {"order", "snack", "pay", "phone", "cloud"}, false, false);
-    std::vector<std::string> waiter = {"waiter_stand", "waiter_stand1", "waiter_stand2", "waiter_stand_tired",
-                                       "waiter_entertain", "waiter_speak"};
+    std::vector<std::string> waiter = {"waiter_stand",       "waiter_stand1",    "waiter_stand2",
+                                       "waiter_stand_tired", "waiter_entertain", "waiter_speak"};
     for (const char* dir : {"up", "up_right", "down", "down_left", "left", "right"})
         for (const char* hands : {"", "1", "2"}) waiter.push_back(std::string("waiter_run_") + dir + hands);
     for (const std::string& w : waiter) objectPictures_.push_back({characters + "waiter/" + w + ".dds", true});
@@ -488,7 +492,8 @@ void CInitGame::BuildAssetNames() {
         commonPictures_.push_back({common + "table_num" + std::to_string(i) + "_active.dds", false});
     }
     for (int i = 1; i <= 9; ++i) commonPictures_.push_back({common + "plate_num" + std::to_string(i) + ".dds", false});
-    for (int i = 2; i <= 4; ++i) commonPictures_.push_back({common + "chair_factor" + std::to_string(i) + ".dds", false});
+    for (int i = 2; i <= 4; ++i)
+        commonPictures_.push_back({common + "chair_factor" + std::to_string(i) + ".dds", false});
     for (int i = 1; i <= 3; ++i) commonPictures_.push_back({common + "speakers" + std::to_string(i) + ".dds", false});
     appendPictures(commonPictures_, common, {"drive_num", "drive_num_active", "car1", "car2", "food"}, false, false);
     fontPictures_ = {"data/game/interface/font_flyscore.dds", "data/game/interface/font_action_text.dds"};
@@ -528,16 +533,18 @@ void CInitGame::LoadGameTexts() {
 void CInitGame::AcquireGameAssets() {
     logWrite("Load game assets\n");
     const size_t count = objectPictures_.size() + particlePictures_.size() + commonPictures_.size();
-    const int missing = acquirePictures(objectPictures_) + acquirePictures(particlePictures_) +
-                        acquirePictures(commonPictures_);
+    const int missing =
+        acquirePictures(objectPictures_) + acquirePictures(particlePictures_) + acquirePictures(commonPictures_);
     logWrite("Game assets: %zu pictures, %d missing\n", count, missing);
     gameAssetsHeld_ = true;
 }
 
 void CInitGame::LoadFonts() {
     for (size_t i = 0; i < fontPictures_.size() && i < fontTables_.size(); ++i) {
-        if (G->resources.getFont(fontPictures_[i], fontTables_[i])) logWrite("Font %s   OK\n", fontTables_[i].c_str());
-        else logWrite("Font %s can't load\n", fontTables_[i].c_str());
+        if (G->resources.getFont(fontPictures_[i], fontTables_[i]))
+            logWrite("Font %s   OK\n", fontTables_[i].c_str());
+        else
+            logWrite("Font %s can't load\n", fontTables_[i].c_str());
     }
 }
 
@@ -583,7 +590,8 @@ void CInitGame::LoadEndlessTuning(int difficulty) {
     TuningFile common("common.ini");
     e.delaySpeedUp = common.seconds(section, "delay_speed_up");
     e.koefSpeedUp = common.real(section, "koef_speed_up");
-    for (int i = 0; i < kEndlessPool; ++i) EndlessGoalSteps.push_back(common.integer(section, "dGoal_" + std::to_string(i)));
+    for (int i = 0; i < kEndlessPool; ++i)
+        EndlessGoalSteps.push_back(common.integer(section, "dGoal_" + std::to_string(i)));
     TuningFile queue("people_list.ini");
     for (int i = 0; i < kEndlessPool; ++i) e.groupSizes[i] = queue.integer(section, "n" + std::to_string(i));
     for (int i = 0; i < kEndlessPool; ++i) e.groupIntervals[i] = queue.seconds(section, "t" + std::to_string(i));

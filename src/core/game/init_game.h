@@ -60,7 +60,7 @@ private:
     std::vector<std::string> fontPictures_;
     std::vector<std::string> fontTables_;
     std::vector<std::string> levelPacks_;
-    std::vector<AssetName> worldPictures_;  // the day's picture set, full paths
+    std::vector<AssetName> worldPictures_;        // the day's picture set, full paths
     std::vector<AssetName> loadedWorldPictures_;  // every set loaded since the game began
     std::string worldFolder_ = "data/game/worlds/1/";
     bool gameAssetsHeld_ = false;

@@ -10,11 +10,10 @@
 namespace {
 const char* const kSpeakerPictures[3] = {"data/game/common/speakers1.dds", "data/game/common/speakers2.dds",
                                          "data/game/common/speakers3.dds"};
-const char* const kPlateNumbers[9] = {"data/game/common/plate_num1.dds", "data/game/common/plate_num2.dds",
-                                      "data/game/common/plate_num3.dds", "data/game/common/plate_num4.dds",
-                                      "data/game/common/plate_num5.dds", "data/game/common/plate_num6.dds",
-                                      "data/game/common/plate_num7.dds", "data/game/common/plate_num8.dds",
-                                      "data/game/common/plate_num9.dds"};
+const char* const kPlateNumbers[9] = {
+    "data/game/common/plate_num1.dds", "data/game/common/plate_num2.dds", "data/game/common/plate_num3.dds",
+    "data/game/common/plate_num4.dds", "data/game/common/plate_num5.dds", "data/game/common/plate_num6.dds",
+    "data/game/common/plate_num7.dds", "data/game/common/plate_num8.dds", "data/game/common/plate_num9.dds"};
 constexpr int kFirstDriveNumber = 98;
 }  // namespace
 
@@ -76,7 +75,8 @@ void CKitchen::Draw() {
     } else {
         DrawPicture(barPicture_, bar);
     }
-    if (showSpeakers_ && speakersLevel_ >= 0) DrawPicture(kSpeakerPictures[speakersLevel_], Point2D(bar.x, bar.y - 192.0));
+    if (showSpeakers_ && speakersLevel_ >= 0)
+        DrawPicture(kSpeakerPictures[speakersLevel_], Point2D(bar.x, bar.y - 192.0));
     for (const cPlace& place : places_) {
         if (place.state != 0) continue;
         const bool forDrive = place.tableNumber >= kFirstDriveNumber;

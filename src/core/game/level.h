@@ -25,7 +25,14 @@
 
 class cXmlNode;
 
-enum UpgradeKind : int { kUpgradeTable = 1, kUpgradePodium, kUpgradeDrink, kUpgradeGas, kUpgradeWaiter, kUpgradeIncMood };
+enum UpgradeKind : int {
+    kUpgradeTable = 1,
+    kUpgradePodium,
+    kUpgradeDrink,
+    kUpgradeGas,
+    kUpgradeWaiter,
+    kUpgradeIncMood
+};
 
 // The pack of a day: the career worlds' "packs/<w>/0.qlp", the endless "packs/<d>/endless.qlp".
 std::string LevelPackPath(bool endless, int world);

@@ -70,8 +70,10 @@ public:
     void real(const char* key, double& field) {
         const JsonValue* v = object_.find(key);
         if (!v) return;
-        if (v->kind() != JsonValue::Kind::Number) fail(key, "must be a number");
-        else field = v->asNumber();
+        if (v->kind() != JsonValue::Kind::Number)
+            fail(key, "must be a number");
+        else
+            field = v->asNumber();
     }
 
     template <typename T>

@@ -186,6 +186,7 @@ std::string BuildLevelPack(const std::vector<DayRecord>& records) {
     bytes[0] = 'Q';
     bytes[1] = 'L';
     Writer(bytes).i32(8, static_cast<int32_t>(records.size()));
-    for (size_t i = 0; i < records.size(); ++i) EncodeDayRecord(records[i], bytes + kPackHeaderSize + i * kDayRecordSize);
+    for (size_t i = 0; i < records.size(); ++i)
+        EncodeDayRecord(records[i], bytes + kPackHeaderSize + i * kDayRecordSize);
     return file;
 }

@@ -17,8 +17,8 @@ inline constexpr int kTableSeatColours = 6;
 inline constexpr size_t kWalkGridSize = 50 * 37;
 
 struct TableRecord {
-    uint16_t style = 1;    // 1-based picture style
-    uint16_t placed = 1;   // 1 stands from the start, 0 held for the "Table" upgrade, else none
+    uint16_t style = 1;   // 1-based picture style
+    uint16_t placed = 1;  // 1 stands from the start, 0 held for the "Table" upgrade, else none
     uint16_t seats = 2;
     uint16_t colours[kTableSeatColours] = {};
     int32_t column = 0;
@@ -30,7 +30,7 @@ struct GroupRecord {
     int32_t arrival = 0;  // seconds from the start of the day
     uint16_t types[kGroupPeople] = {};
     uint16_t colours[kGroupPeople] = {};
-    uint16_t wish1 = 0;   // present flag of the first optional wish
+    uint16_t wish1 = 0;  // present flag of the first optional wish
     int32_t wish1Seconds = 0;
     uint16_t wish2 = 0;
     int32_t wish2Seconds = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The order board, where the waiter hands in the orders.
-#include "game/object.h"
 #include "game/init_game.h"
+#include "game/object.h"
 #include "game/tuning_anims.h"
 
 #include <string>

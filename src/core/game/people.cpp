@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kGroupBelowFirstFigure = 56.0;  // the group's position under its first figure
-constexpr double kQueueWalkSpeed = 4.0;         // pixels per tick
+constexpr double kQueueWalkSpeed = 4.0;          // pixels per tick
 constexpr double kPenaltyTextLift = 40.0;
 
 bool female(int type) { return type == 0 || type == 2; }
@@ -198,8 +198,10 @@ void CPeople::Event(int n, bool now) {
         case kSitWave:
             phase = kSeatWait;
             if (state == kSitWave) break;
-            if (state == kSitOrder) quickWindow = vip ? Tuning.customers[kCustomerVipType].incMoodOrder : Timing().incMoodOrder;
-            if (state == kSitEat) quickWindow = vip ? Tuning.customers[kCustomerVipType].incMoodPay : Timing().incMoodPay;
+            if (state == kSitOrder)
+                quickWindow = vip ? Tuning.customers[kCustomerVipType].incMoodOrder : Timing().incMoodOrder;
+            if (state == kSitEat)
+                quickWindow = vip ? Tuning.customers[kCustomerVipType].incMoodPay : Timing().incMoodPay;
             GiveFigures(kSitWave, now);
             EnterState(kSitWave);
             RestartTimer();
@@ -560,9 +562,8 @@ bool CPeople::HoverTest(bool permitted) {
     bool found = false;
     for (int i = 0; i < FigureCount(); ++i) {
         CHuman& f = figures[i];
-        const bool under = permitted && PointInSpriteBox(Input.mouseX, Input.mouseY, f.position.x, f.position.y,
-                                                         r.left, r.top, r.right, r.bottom, stand.frameWidth,
-                                                         stand.frameHeight);
+        const bool under = permitted && PointInSpriteBox(Input.mouseX, Input.mouseY, f.position.x, f.position.y, r.left,
+                                                         r.top, r.right, r.bottom, stand.frameWidth, stand.frameHeight);
         f.highlighted = under;
         if (under) {
             figureUnderMouse = i;
@@ -627,7 +628,8 @@ void CPeople::DrawBadge(Point2D at) {
     if (!picture) return;
     SpriteOptions options;
     options.centred = true;
-    if (badgeScale[0] != 1.0f || badgeScale[1] != 1.0f) options.scale = std::array<float, 2>{badgeScale[0], badgeScale[1]};
+    if (badgeScale[0] != 1.0f || badgeScale[1] != 1.0f)
+        options.scale = std::array<float, 2>{badgeScale[0], badgeScale[1]};
     G->render.drawSprite(*picture, at.x, at.y, options);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The phone: calls that book a table for a VIP group.
-#include "game/object.h"
 #include "game/init_game.h"
+#include "game/object.h"
 #include "game/tuning_anims.h"
 
 #include <string>
@@ -27,10 +27,14 @@ public:
     // At rest: the phone with its handset, or its highlight when hovered.
     void Draw() override {
         const uint32_t colour = FadeColour(alpha);
-        if (hovered) DrawPicture(activePicture_, position, colour);
-        else DrawAnimation(restPicture_, Anims.phone[kPhoneWithHandset], position, colour);
+        if (hovered)
+            DrawPicture(activePicture_, position, colour);
+        else
+            DrawAnimation(restPicture_, Anims.phone[kPhoneWithHandset], position, colour);
     }
-    Point2D SpriteSize() const { return hovered ? PictureSize(activePicture_) : FrameSize(Anims.phone[kPhoneWithHandset]); }
+    Point2D SpriteSize() const {
+        return hovered ? PictureSize(activePicture_) : FrameSize(Anims.phone[kPhoneWithHandset]);
+    }
     void SetQueue(CPeopleList* queue) { queue_ = queue; }
     void SetTableCount(int count) { tableCount_ = count; }
     int TableCount() const { return tableCount_; }

@@ -1,7 +1,7 @@
 #pragma once
 // The podium where the waiter sings to raise the guests' mood.
-#include "game/object.h"
 #include "game/init_game.h"
+#include "game/object.h"
 #include "game/tuning_anims.h"
 
 #include <string>
@@ -23,8 +23,10 @@ public:
     void Update() override {}
     void Draw() override {
         const uint32_t colour = FadeColour(alpha);
-        if (hovered || targetGlow) DrawAnimationFrame(glowPicture_, Anims.podiumGlow, hovered ? 1 : 0, position, colour);
-        else DrawPicture(picture_, position, colour);
+        if (hovered || targetGlow)
+            DrawAnimationFrame(glowPicture_, Anims.podiumGlow, hovered ? 1 : 0, position, colour);
+        else
+            DrawPicture(picture_, position, colour);
     }
     Point2D SpriteSize() const { return hovered || targetGlow ? FrameSize(Anims.podiumGlow) : PictureSize(picture_); }
     Point2D GetMarkerOffset() override { return Tuning.podium.offsetFlag; }

@@ -1,7 +1,7 @@
 #pragma once
 // The snack station: the waiter fetches snacks for the tables that wish one.
-#include "game/object.h"
 #include "game/init_game.h"
+#include "game/object.h"
 #include "game/tuning_anims.h"
 
 #include <string>

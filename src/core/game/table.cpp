@@ -1,5 +1,5 @@
-#include "engine/input.h"
 #include "game/table.h"
+#include "engine/input.h"
 
 #include "app/globals.h"
 #include "game/counters.h"
@@ -371,8 +371,8 @@ void CTable::DrawVipMarks() {
     if (Bitmap* picture = G->resources.getBitmap("data/game/common/table_vip_fence.dds"))
         G->render.drawSprite(*picture, position.x + fence.x, position.y + fence.y, options);
     const bool active = VipGroupDraggedHere();
-    Bitmap* sign = G->resources.getBitmap(active ? "data/game/common/table_vip_active.dds"
-                                                 : "data/game/common/table_vip.dds");
+    Bitmap* sign =
+        G->resources.getBitmap(active ? "data/game/common/table_vip_active.dds" : "data/game/common/table_vip.dds");
     if (!sign) return;
     if (vipScale[0] != 1.0f) options.scale = std::array<float, 2>{vipScale[0], vipScale[1]};
     const Point2D at = Tuning.common.offsetVipTable;

@@ -1,7 +1,7 @@
 #pragma once
 // The trash bin for the dirty plates.
-#include "game/object.h"
 #include "game/init_game.h"
+#include "game/object.h"
 #include "game/tuning_anims.h"
 
 #include <string>

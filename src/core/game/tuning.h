@@ -6,11 +6,11 @@
 #include <string>
 
 inline constexpr double kTicksPerSecond = 85.0;
-inline constexpr int kCustomerTypes = 5;      // GIRL1, MAN1, GIRL2, MAN2, VIP1
+inline constexpr int kCustomerTypes = 5;  // GIRL1, MAN1, GIRL2, MAN2, VIP1
 inline constexpr int kOrdinaryCustomerTypes = 4;
-inline constexpr int kColourCount = 7;        // nocolor, red, green, blue, yellow, purple, vip
+inline constexpr int kColourCount = 7;  // nocolor, red, green, blue, yellow, purple, vip
 inline constexpr int kEndlessPool = 16;
-inline constexpr int kItemKinds = 5;          // FOOD, DRINK, SNACK, DIRTY_PLATE, ORDER
+inline constexpr int kItemKinds = 5;  // FOOD, DRINK, SNACK, DIRTY_PLATE, ORDER
 inline constexpr int kWaiterAnimations = 24;
 
 struct PickRect {

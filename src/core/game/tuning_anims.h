@@ -9,7 +9,16 @@ struct StationAnims {
     AnimDesc active;  // ACTIVE_TRASH, ORDER_ACTIVE, DRINK_ACTIVE, SNACK_ACTIVE: frame 1 hovered, 0 glowing
 };
 
-enum CookAnimation : int { kCookStand, kCookCooking, kCookRunUp, kCookRunDown, kCookPot, kCookRefrigerator, kCookFood, kCookAnimations };
+enum CookAnimation : int {
+    kCookStand,
+    kCookCooking,
+    kCookRunUp,
+    kCookRunDown,
+    kCookPot,
+    kCookRefrigerator,
+    kCookFood,
+    kCookAnimations
+};
 enum CatAnimation : int { kCatMove, kCatSitDown, kCatSit, kCatClicked, kCatStandUp, kCatTail, kCatAnimations };
 enum PhoneAnimation : int { kPhoneWithHandset, kPhoneWithoutHandset, kPhoneRing, kPhoneProgress, kPhoneAnimations };
 enum EffectAnimation : int { kEffectCoins, kEffectGoal, kEffectExpert, kEffectAnimations };

@@ -9,7 +9,14 @@ class CKitchen;
 class CDrive;
 class CTable;
 
-enum ItemKind : int { kItemFood = 0, kItemDrink = 1, kItemSnack = 2, kItemDirtyPlate = 3, kItemOrder = 4, kItemNone = 5 };
+enum ItemKind : int {
+    kItemFood = 0,
+    kItemDrink = 1,
+    kItemSnack = 2,
+    kItemDirtyPlate = 3,
+    kItemOrder = 4,
+    kItemNone = 5
+};
 
 class CWaiter : public cObject {
 public:

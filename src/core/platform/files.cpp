@@ -1,10 +1,10 @@
 #include "platform/files.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 std::string dataDir = ".";
@@ -37,7 +37,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -63,7 +63,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) {
-        struct stat st{};
+        struct stat st {};
         // Never replace a symbolic link planted where our file should be.
         if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) ok = false;
     }
@@ -79,7 +79,7 @@ bool makePrivateDirectories(const std::string& path) {
         std::string prefix = path.substr(0, i);
         if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

@@ -2,15 +2,15 @@
 
 #include "platform/files.h"
 
+#include <unistd.h>
 #include <charconv>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
 const std::map<std::string_view, std::pair<ScriptKind, int>> kKinds = {
-    {"move", {ScriptKind::Move, 2}},   {"down", {ScriptKind::Down, 1}},   {"up", {ScriptKind::Up, 1}},
-    {"wheel", {ScriptKind::Wheel, 1}}, {"key", {ScriptKind::Key, 1}},     {"keyup", {ScriptKind::KeyUp, 1}},
+    {"move", {ScriptKind::Move, 2}},   {"down", {ScriptKind::Down, 1}},         {"up", {ScriptKind::Up, 1}},
+    {"wheel", {ScriptKind::Wheel, 1}}, {"key", {ScriptKind::Key, 1}},           {"keyup", {ScriptKind::KeyUp, 1}},
     {"char", {ScriptKind::Char, 1}},   {"activate", {ScriptKind::Activate, 2}}, {"close", {ScriptKind::Close, 0}},
 };
 
@@ -112,7 +112,8 @@ RecordingPlatform::~RecordingPlatform() {
 // Messages are tagged with the frame they come before; mouse readings with the frame that polls them.
 void RecordingPlatform::record(ScriptKind kind, int32_t a, int32_t b) {
     if (!file_) return;
-    bool mouse = kind == ScriptKind::Move || kind == ScriptKind::Down || kind == ScriptKind::Up || kind == ScriptKind::Wheel;
+    bool mouse =
+        kind == ScriptKind::Move || kind == ScriptKind::Down || kind == ScriptKind::Up || kind == ScriptKind::Wheel;
     ScriptEvent e{mouse && framesBegun_ > 0 ? framesBegun_ - 1 : framesBegun_, kind, a, b};
     std::fprintf(file_, "%s\n", formatScriptEvent(e).c_str());
 }

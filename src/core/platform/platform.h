@@ -9,13 +9,13 @@ class GraphicsDevice;
 
 // Messages the window procedure handles, as the host's events are translated into them.
 enum class MessageKind : uint8_t {
-    KeyDown,     // code: virtual-key code (letters 65..90, digits 48..57, Escape 27, ...)
+    KeyDown,  // code: virtual-key code (letters 65..90, digits 48..57, Escape 27, ...)
     KeyUp,
     Char,        // code: one UTF-16 unit typed by the player
     Activate,    // active: window has focus; minimized: window is iconic
     SysCommand,  // code: SC_MINIMIZE or SC_RESTORE
     Close,
-    Quit,        // the posted quit message that ends the loop
+    Quit,  // the posted quit message that ends the loop
 };
 
 inline constexpr uint32_t kScMinimize = 0xF020;

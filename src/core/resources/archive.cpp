@@ -3,15 +3,15 @@
 #include "app/log.h"
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 void appendLe32(std::vector<uint8_t>& out, uint32_t value) {
@@ -29,7 +29,8 @@ bool isSlash(char c) { return c == '/' || c == '\\'; }
 
 void scrambleArchiveName(std::string& name, uint32_t nameKey) {
     for (size_t word = 0; word + 4 <= name.size(); word += 4) {
-        for (size_t k = 0; k < 4; ++k) name[word + k] = static_cast<char>(name[word + k] ^ ((nameKey >> (8 * k)) & 0xFF));
+        for (size_t k = 0; k < 4; ++k)
+            name[word + k] = static_cast<char>(name[word + k] ^ ((nameKey >> (8 * k)) & 0xFF));
     }
 }
 
@@ -72,7 +73,7 @@ bool ResourceArchive::open(const std::string& path) {
     // Non-blocking, so that a FIFO planted under the archive's name cannot hang the open.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return false;
@@ -180,7 +181,8 @@ bool ResourceArchive::load(const std::string& label) {
         index_.emplace(archiveNameKey(entry.name), static_cast<int>(entries_.size()));
         entries_.push_back(std::move(entry));
     }
-    if (problem) logWrite("Archive '%s' is damaged (%s): %zu of its entries left out\n", label.c_str(), problem, leftOut);
+    if (problem)
+        logWrite("Archive '%s' is damaged (%s): %zu of its entries left out\n", label.c_str(), problem, leftOut);
     return true;
 }
 

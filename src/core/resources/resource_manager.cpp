@@ -5,9 +5,9 @@
 #include "platform/files.h"
 #include "resources/archive.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cassert>
-#include <sys/stat.h>
 
 namespace {
 void strip(Bitmap& bitmap) { bitmap.release(); }
@@ -38,7 +38,7 @@ void releaseEvery(cResourceManager::Shelf<T>& shelf) {
 std::string pictureSource(const std::string& path) {
     if (archivesHold(path)) return "archive";
     auto loose = looseFilePath(path);
-    struct stat st{};
+    struct stat st {};
     if (!loose || ::stat(loose->c_str(), &st) != 0) return "missing";
     return "file " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
            std::to_string(st.st_mtim.tv_nsec);
@@ -116,7 +116,8 @@ T* cResourceManager::fetchPicture(Shelf<T>& shelf, std::string_view path, Load l
 }
 
 Bitmap* cResourceManager::getBitmap(std::string_view path) {
-    return fetchPicture(bitmaps_, path, [&](Bitmap& out, const std::string& key) { return loaders_.bitmap(out, key) >= 0; });
+    return fetchPicture(bitmaps_, path,
+                        [&](Bitmap& out, const std::string& key) { return loaders_.bitmap(out, key) >= 0; });
 }
 
 AnimBitmap* cResourceManager::getAnimBitmap(std::string_view path) {

@@ -3,10 +3,10 @@
 #include "app/log.h"
 #include "resources/file_block.h"
 
+#include <expat.h>
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <expat.h>
 
 namespace {
 // Deeper documents stop parsing here, like any other malformed document: no game file comes close,
@@ -129,7 +129,9 @@ struct XmlParse {
 
 cXmlNode::cXmlNode(const void* data, size_t size, const std::string& sourceName) {
     if (!looksLikeUtf16(static_cast<const unsigned char*>(data), size)) {
-        if (size > 0) logWrite("XML error in '%s': not a UTF-16 document\n", sourceName.empty() ? "document" : sourceName.c_str());
+        if (size > 0)
+            logWrite("XML error in '%s': not a UTF-16 document\n",
+                     sourceName.empty() ? "document" : sourceName.c_str());
         return;
     }
     XmlParse parse;
@@ -154,7 +156,8 @@ cXmlNode::cXmlNode(const void* data, size_t size, const std::string& sourceName)
         done += piece;
     } while (ok && done < size);
     if (!ok || parse.stopped) {
-        const char* reason = parse.stopped ? "elements nested too deeply" : XML_ErrorString(XML_GetErrorCode(parse.parser));
+        const char* reason =
+            parse.stopped ? "elements nested too deeply" : XML_ErrorString(XML_GetErrorCode(parse.parser));
         logWrite("XML error in '%s' at line %lu: %s\n", sourceName.empty() ? "document" : sourceName.c_str(),
                  static_cast<unsigned long>(XML_GetCurrentLineNumber(parse.parser)), reason ? reason : "unknown");
     }
@@ -269,7 +272,8 @@ void wideToDouble(double& target, const std::u16string& text) {
         if (exponentEnd > exponent) i = exponentEnd;
     }
     // Only ASCII is left between start and i; from_chars ignores the locale and takes no '+'.
-    std::string number(text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(i));
+    std::string number(text.begin() + static_cast<std::ptrdiff_t>(start),
+                       text.begin() + static_cast<std::ptrdiff_t>(i));
     if (number[0] == '+') number.erase(0, 1);
     double value = 0;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);

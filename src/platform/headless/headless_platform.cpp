@@ -12,7 +12,8 @@ HeadlessPlatform::HeadlessPlatform(double frameMs, std::vector<ScriptEvent> scri
                                    std::unique_ptr<GraphicsDevice> device)
     : frameUnits_(msToClockUnits(frameMs)),
       clock_(1000 * kClockUnitsPerMs),  // the timer takes a previous time of 0 for "no frame yet"
-      script_(std::move(script)), device_(std::move(device)) {
+      script_(std::move(script)),
+      device_(std::move(device)) {
     if (!device_) device_ = std::make_unique<NullGraphicsDevice>();
 }
 

@@ -53,11 +53,11 @@ void main() {
 }  // namespace
 
 bool GlFunctions::load(std::string& error) {
-#define TW_GL_LOAD(name)                                                                        \
-    name = reinterpret_cast<decltype(name)>(SDL_GL_GetProcAddress("gl" #name));                 \
-    if (!name) {                                                                                \
-        error = "the OpenGL driver lacks gl" #name;                                            \
-        return false;                                                                           \
+#define TW_GL_LOAD(name)                                                        \
+    name = reinterpret_cast<decltype(name)>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!name) {                                                                \
+        error = "the OpenGL driver lacks gl" #name;                             \
+        return false;                                                           \
     }
     TW_GL_FUNCTIONS(TW_GL_LOAD)
 #undef TW_GL_LOAD
@@ -153,8 +153,8 @@ bool GlRenderer::buildBuffers() {
     std::vector<GLushort> indices(kMaxQuadsPerCall * 6);
     for (int q = 0; q < kMaxQuadsPerCall; ++q) {
         const GLushort base = static_cast<GLushort>(q * 4);
-        const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2), base, GLushort(base + 2),
-                                  GLushort(base + 3)};
+        const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
+                                  base, GLushort(base + 2), GLushort(base + 3)};
         std::memcpy(&indices[q * 6], quad, sizeof quad);
     }
     gl_.GenBuffers(1, &indexBuffer_);
@@ -278,8 +278,7 @@ bool GlRenderer::readBackBuffer(std::vector<uint8_t>& rgba) {
 
 TextureId GlRenderer::createTexture(int side, const uint8_t* rgba) {
     if (!ready() || side < 1 || side > maxTextureSide_) return 0;
-    while (gl_.GetError() != GL_NO_ERROR) {
-    }
+    while (gl_.GetError() != GL_NO_ERROR) {}
     GLuint texture = 0;
     gl_.GenTextures(1, &texture);
     gl_.ActiveTexture(GL_TEXTURE0);

@@ -50,10 +50,14 @@ uint32_t virtualKeyFromSdl(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE: return 8;
         case SDLK_TAB: return 9;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return 16;
-        case SDLK_LCTRL: case SDLK_RCTRL: return 17;
-        case SDLK_LALT: case SDLK_RALT: return 18;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 16;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 17;
+        case SDLK_LALT:
+        case SDLK_RALT: return 18;
         case SDLK_PAUSE: return 19;
         case SDLK_ESCAPE: return 27;
         case SDLK_SPACE: return 32;
@@ -156,12 +160,16 @@ void SdlPlatform::translate(const SDL_Event& event) {
             if (vk) push(MessageKind::KeyUp, vk);
             break;
         }
-        case SDL_TEXTINPUT: utf8ToUtf16(event.text.text, [this](uint32_t unit) { push(MessageKind::Char, unit); }); break;
+        case SDL_TEXTINPUT:
+            utf8ToUtf16(event.text.text, [this](uint32_t unit) { push(MessageKind::Char, unit); });
+            break;
         case SDL_MOUSEMOTION:
             dx_ += event.motion.xrel;
             dy_ += event.motion.yrel;
             break;
-        case SDL_MOUSEWHEEL: wheel_ += event.wheel.y * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1); break;
+        case SDL_MOUSEWHEEL:
+            wheel_ += event.wheel.y * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);
+            break;
         default: break;
     }
 }
