@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the customer, queue and table tests: small tuning values, a recorder of the
 // sounds, flying scores and coins, and helpers that build groups and tables.
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "engine/input.h"
 #include "game/counters.h"
 #include "game/people.h"

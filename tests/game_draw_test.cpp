@@ -1,8 +1,8 @@
 // The restaurant drawn through a recording device: what is drawn, in which order, in which
 // pass; picking by picture size; the game pictures loaded and released with their log lines.
-#include "app/app_state.h"
 #include "app/globals.h"
-#include "app/log.h"
+#include "base/app_state.h"
+#include "base/log.h"
 #include "engine/engine_error.h"
 #include "engine/input.h"
 #include "game/counters.h"

@@ -1,5 +1,5 @@
-#include "app/app_state.h"
 #include "app/globals.h"
+#include "base/app_state.h"
 #include "engine/engine_error.h"
 #include "game/counters.h"
 #include "game/game_loop.h"

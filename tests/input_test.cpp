@@ -32,7 +32,7 @@ struct InputFixture : ::testing::Test {
         inputList().remove(&view);
         setPlatform(nullptr);
     }
-    void poll(bool fullScreen = false) { input.pollInput(fullScreen); }
+    void poll(bool fullScreen = false) { input.pollInput(fullScreen, inputList()); }
 };
 
 TEST_F(InputFixture, HeldButtonGivesOneDownAndOneUp) {

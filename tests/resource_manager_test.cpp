@@ -1,5 +1,5 @@
 #include "resources/resource_manager.h"
-#include "app/log.h"
+#include "base/log.h"
 #include "platform/files.h"
 #include "resources/archive.h"
 

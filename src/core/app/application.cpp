@@ -1,9 +1,10 @@
 #include "app/application.h"
 
-#include "app/app_state.h"
 #include "app/config.h"
 #include "app/globals.h"
+#include "base/app_state.h"
 #include "game/counters.h"
+#include "game/random.h"
 #include "platform/files.h"
 #include "ui/input_list.h"
 
@@ -65,6 +66,7 @@ Application::~Application() {
     Log = nullptr;
     log_.closeLog();
     currentOptions = nullptr;
+    setPlatform(nullptr);
 }
 
 int Application::run() {
@@ -73,6 +75,8 @@ int Application::run() {
     screenshotState = options_.screenshotFile.empty() ? Screenshot::NotAsked : Screenshot::Pending;
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
+    SetFixedRandomSeed(options_.seed);
+    G->gameLoop.SetDaysToPlay(options_.days);
 
     if (log_.openLog(G->settings.appFolder() + "Varnoc.log")) Log = &log_;
     writeBanner();
@@ -141,13 +145,31 @@ int Application::startUp() {
     G->loading.Progress(10);
     G->render.initRenderer();
     G->loading.Progress(20);
-    G->initGame.Load();
+    loadDataAndLayouts();
 
     double elapsed = elapsedMs(platform_.clockTime(), startTime_);
     if (elapsed < kMinimumLoadingMs) platform_.sleepMs(kMinimumLoadingMs - elapsed);
 
     CodePage = readCodePage(dataPath("data/config/language.ini"));
     return 0;
+}
+
+// The XML files, the layouts of the menus, the in-game interface and the cursor, and the game's
+// tuning, with the loading screen's progress between them.
+void Application::loadDataAndLayouts() {
+    G->loading.Progress(30);
+    G->initGame.PreloadConfigXml();
+    G->loading.Progress(70);
+    G->loading.Progress(120);
+    G->menus.LoadLayout();
+    G->gameInterface.LoadLayout();
+    G->cursor.LoadLayout();
+    G->loading.Progress(160);
+    G->initGame.LoadTuning();
+    G->loading.Progress(200);
+    G->cursor.AcquireResources();
+    G->cursor.ParentShown();
+    G->cursor.ParentActivated();
 }
 
 // --day and --endless start straight in a game, as the menus would start it.
@@ -269,7 +291,7 @@ void Application::frame() {
         }
         if (!G->sound.MusicFading()) G->sound.PlayNextTrackIfIdle();
         G->cursor.Update();
-        G->input.pollInput(FullScreen != 0);
+        G->input.pollInput(FullScreen != 0, inputList());
         if (ModeSwitchPending) return;
         G->render.beginScene();
         G->render.clear(kOpaqueBlack);
@@ -280,7 +302,7 @@ void Application::frame() {
         G->comics.Update();
         G->sound.PlayNextTrackIfIdle();
         G->cursor.Update();
-        G->input.pollInput(FullScreen != 0);
+        G->input.pollInput(FullScreen != 0, inputList());
         G->render.beginScene();
         G->render.clear(kOpaqueBlack);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's shell: start-up, the message loop with its frame function, shutdown.
-#include "app/log.h"
 #include "app/options.h"
+#include "base/log.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -28,6 +28,7 @@ private:
     void shutdown();
     void switchIntoMenus();
     void switchIntoGame();
+    void loadDataAndLayouts();
     void startGameFromOptions();
     void toggleFullScreen();
     void drawFrameRate();

@@ -8,6 +8,7 @@
 #include "engine/timer.h"
 #include "engine/window.h"
 #include "game/game_loop.h"
+#include "game/game_services.h"
 #include "game/init_game.h"
 #include "menus/comics.h"
 #include "menus/game_interface.h"
@@ -25,7 +26,11 @@ struct FlyingScoreTextList {
 };
 
 struct Globals {
-    explicit Globals(const std::string& userDirOverride) : settings(userDirOverride) {}
+    // The game's services point at the objects below from construction until destruction starts.
+    explicit Globals(const std::string& userDirOverride) : settings(userDirOverride) { Services = &gameServices; }
+    ~Globals() { Services = nullptr; }
+    Globals(const Globals&) = delete;
+    Globals& operator=(const Globals&) = delete;
 
     FlyingScoreTextList flyingTexts;
     GE_Input input;
@@ -43,6 +48,8 @@ struct Globals {
     cSettings settings;
     cSound sound;
     cLoading loading;
+    GameServices gameServices{render,   timer,         input,   resources, sound,   cursor,
+                              settings, gameInterface, loading, gameLoop,  initGame};
 };
 
 // The run's objects; null outside a run.

@@ -1,6 +1,6 @@
 #include "app/summary.h"
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "game/counters.h"
 
 #include <cinttypes>

@@ -1,6 +1,6 @@
 #include "engine/anim_bitmap.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "engine/engine_error.h"
 #include "engine/picture.h"
 #include "engine/timer.h"

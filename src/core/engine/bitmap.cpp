@@ -1,6 +1,6 @@
 #include "engine/bitmap.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "engine/dds.h"
 #include "engine/engine_error.h"
 #include "engine/png_image.h"

@@ -1,6 +1,6 @@
 #include "engine/device.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "engine/bitmap.h"
 #include "engine/engine_error.h"
 #include "platform/platform.h"

@@ -1,10 +1,7 @@
 #include "engine/engine_error.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "platform/platform.h"
-
-struct Globals;
-extern Globals* G;
 
 namespace {
 std::function<void(const std::string&)>& errorSink() {
@@ -21,7 +18,7 @@ void showEngineError(const std::string& text) {
     }
     // The error box exists only during a run (the platform is installed then); its caption is
     // the window title.
-    if (G) platform().showError("Tumblewick", text);
+    if (hasPlatform()) platform().showError("Tumblewick", text);
 }
 
 void setEngineErrorSink(std::function<void(const std::string&)> sink) { errorSink() = std::move(sink); }

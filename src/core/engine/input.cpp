@@ -1,7 +1,5 @@
 #include "engine/input.h"
 
-#include "ui/input_list.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,15 +8,15 @@ InputState Input;
 namespace {
 bool pressed(const MouseReading& m, int button) { return (m.buttons[button] & 0x80) != 0; }
 
-void deliverButtonEdge(int button, bool& held, MouseEvent down, MouseEvent up) {
+void deliverButtonEdge(MouseEventSink& sink, int button, bool& held, MouseEvent down, MouseEvent up) {
     bool now = pressed(Input.mouseState, button);
     bool before = pressed(Input.previousMouseState, button);
     if (now && !before) {
         held = true;
-        inputList().deliver(down);
+        sink.deliver(down);
     } else if (!now && before) {
         held = false;
-        inputList().deliver(up);
+        sink.deliver(up);
     }
 }
 }  // namespace
@@ -40,7 +38,7 @@ void GE_Input::releaseInput() {
     Input.created = false;
 }
 
-void GE_Input::pollInput(bool fullScreen) {
+void GE_Input::pollInput(bool fullScreen, MouseEventSink& sink) {
     Input.previousMouseState = Input.mouseState;
     MouseReading reading;
     MouseReadResult result = platform().readMouse(reading);
@@ -62,11 +60,11 @@ void GE_Input::pollInput(bool fullScreen) {
     }
 
     if (Input.mouseState.wheel > 0)
-        inputList().deliver(MouseEvent::WheelForward);
+        sink.deliver(MouseEvent::WheelForward);
     else if (Input.mouseState.wheel < 0)
-        inputList().deliver(MouseEvent::WheelBack);
-    deliverButtonEdge(0, Input.leftHeld, MouseEvent::LeftDown, MouseEvent::LeftUp);
-    deliverButtonEdge(1, Input.rightHeld, MouseEvent::RightDown, MouseEvent::RightUp);
+        sink.deliver(MouseEvent::WheelBack);
+    deliverButtonEdge(sink, 0, Input.leftHeld, MouseEvent::LeftDown, MouseEvent::LeftUp);
+    deliverButtonEdge(sink, 1, Input.rightHeld, MouseEvent::RightDown, MouseEvent::RightUp);
 }
 
 void GE_Input::recordTypedChar(char c) {

@@ -1,6 +1,7 @@
 #pragma once
 // The mouse, polled once a frame: the cursor in game pixels, button and wheel changes turned
 // into mouse events for the views, and the history of typed keys for the typed codes.
+#include "engine/mouse_event.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -26,7 +27,8 @@ public:
     void acquireInput(int flag);
     void releaseInput();
     // fullScreen selects relative motion (x 1.5, clamped) over the absolute cursor position.
-    void pollInput(bool fullScreen);
+    // Button and wheel changes since the last poll go to the sink.
+    void pollInput(bool fullScreen, MouseEventSink& sink);
 
     void recordTypedChar(char c);
     bool matchTypedCode(const std::string& code);

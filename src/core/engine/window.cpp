@@ -1,6 +1,6 @@
 #include "engine/window.h"
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "platform/platform.h"
 
 bool GE_Window::createWindow(const std::string& title, int width, int height) {

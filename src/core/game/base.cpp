@@ -1,13 +1,17 @@
 #include "game/base.h"
 
-#include "app/globals.h"
 #include "engine/anim_bitmap.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/timer.h"
 #include "game/counters.h"
+#include "game/game_services.h"
+#include "resources/resource_manager.h"
 
-GE_Render& CBase::render() { return G->render; }
-GE_Timer& CBase::timer() { return G->timer; }
-GE_Input& CBase::input() { return G->input; }
-cResourceManager& CBase::resources() { return G->resources; }
+GE_Render& CBase::render() { return Services->render; }
+GE_Timer& CBase::timer() { return Services->timer; }
+GE_Input& CBase::input() { return Services->input; }
+cResourceManager& CBase::resources() { return Services->resources; }
 
 double CBase::AnimStep() { return RenderPass ? 0.0 : SimStep; }
 
@@ -21,9 +25,9 @@ SpriteOptions centredSprite(uint32_t colour) {
 }  // namespace
 
 void CBase::DrawPicture(std::string_view path, Point2D at, uint32_t colour) {
-    if (!RenderPass || !G || path.empty()) return;
-    if (Bitmap* picture = G->resources.getBitmap(path))
-        G->render.drawSprite(*picture, at.x, at.y, centredSprite(colour));
+    if (!RenderPass || !Services || path.empty()) return;
+    if (Bitmap* picture = Services->resources.getBitmap(path))
+        Services->render.drawSprite(*picture, at.x, at.y, centredSprite(colour));
 }
 
 // The animation pass advances the descriptor without touching the sheet, so the frames move
@@ -33,15 +37,15 @@ void CBase::DrawAnimation(std::string_view path, AnimDesc& desc, Point2D at, uin
         advanceFrame(desc, (speed == -1 ? desc.animSpeed : speed) * SimStep, loop, true);
         return;
     }
-    if (!G || path.empty()) return;
-    AnimBitmap* sheet = G->resources.getAnimBitmap(path);
+    if (!Services || path.empty()) return;
+    AnimBitmap* sheet = Services->resources.getAnimBitmap(path);
     if (!sheet) return;
     AnimOptions options;
     options.timeScale = 0;
     options.loop = loop;
     options.speed = speed;
     options.sprite = centredSprite(colour);
-    drawAnim(G->render, *sheet, desc, at.x, at.y, options);
+    drawAnim(Services->render, *sheet, desc, at.x, at.y, options);
 }
 
 void CBase::DrawAnimationFrame(std::string_view path, const AnimDesc& desc, int frame, Point2D at, uint32_t colour) {
@@ -51,7 +55,7 @@ void CBase::DrawAnimationFrame(std::string_view path, const AnimDesc& desc, int 
 }
 
 Point2D CBase::PictureSize(std::string_view path) {
-    if (!G || path.empty()) return Point2D();
-    const Bitmap* picture = G->resources.getBitmap(path);
+    if (!Services || path.empty()) return Point2D();
+    const Bitmap* picture = Services->resources.getBitmap(path);
     return picture ? Point2D(picture->width, picture->height) : Point2D();
 }

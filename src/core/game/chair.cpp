@@ -1,10 +1,12 @@
 #include "game/chair.h"
 
-#include "app/globals.h"
+#include "engine/render.h"
 #include "game/counters.h"
+#include "game/game_services.h"
 #include "game/service_effects.h"
 #include "game/table.h"
 #include "game/tuning.h"
+#include "resources/resource_manager.h"
 
 namespace {
 constexpr int kColourNone = 0;
@@ -61,23 +63,24 @@ void CChair::ChangeBonusFactor(int delta) {
 }
 
 void CChair::Draw() {
-    if (!G || !RenderPass) return;
+    if (!Services || !RenderPass) return;
     SpriteOptions options;
     options.centred = true;
     options.mirror = mirrored != 0;
     if (hovered) {
-        if (Bitmap* glow = G->resources.getBitmap(glowTexture))
-            G->render.drawSprite(*glow, position.x, position.y, options);
+        if (Bitmap* glow = Services->resources.getBitmap(glowTexture))
+            Services->render.drawSprite(*glow, position.x, position.y, options);
     }
-    if (Bitmap* picture = G->resources.getBitmap(texture))
-        G->render.drawSprite(*picture, position.x, position.y, options);
+    if (Bitmap* picture = Services->resources.getBitmap(texture))
+        Services->render.drawSprite(*picture, position.x, position.y, options);
     if (!table || table->Group() || factor <= 1) return;
     static const char* const badges[3] = {"data/game/common/chair_factor2.dds", "data/game/common/chair_factor3.dds",
                                           "data/game/common/chair_factor4.dds"};
-    Bitmap* badge = G->resources.getBitmap(badges[factor - 2]);
+    Bitmap* badge = Services->resources.getBitmap(badges[factor - 2]);
     if (!badge) return;
     const Point2D offset = Tuning.common.offsetChairFactor;
     SpriteOptions badgeOptions;
     badgeOptions.centred = true;
-    G->render.drawSprite(*badge, position.x + (mirrored ? -offset.x : offset.x), position.y + offset.y, badgeOptions);
+    Services->render.drawSprite(*badge, position.x + (mirrored ? -offset.x : offset.x), position.y + offset.y,
+                                badgeOptions);
 }

@@ -1,6 +1,6 @@
 #include "game/day_plan.h"
 
-#include "app/log.h"
+#include "base/log.h"
 
 #include <cmath>
 #include <cstring>

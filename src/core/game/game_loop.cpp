@@ -1,10 +1,14 @@
 #include "game/game_loop.h"
 
-#include "app/app_state.h"
-#include "app/application.h"
-#include "app/globals.h"
-#include "app/log.h"
+#include "audio/sound.h"
+#include "base/app_state.h"
+#include "base/log.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/timer.h"
 #include "game/counters.h"
+#include "game/game_services.h"
+#include "game/init_game.h"
 #include "game/random.h"
 
 CGameParticles* GameParticles = nullptr;
@@ -26,19 +30,19 @@ CGameLoop::~CGameLoop() {
 
 int CGameLoop::Load() {
     levelLoaded = true;
-    G->loading.Progress(10);
-    G->input.resetTypedBuffer();
-    G->gameInterface.SetUpForMode(PlayMode == 1);
+    Services->loading.Progress(10);
+    Services->input.resetTypedBuffer();
+    Services->hud.SetUpForMode(PlayMode == 1);
     SeedRandomFromTime();
-    G->loading.Progress(20);
-    G->initGame.LoadGameTexts();
-    G->initGame.AcquireGameAssets();
-    G->loading.Progress(100);
-    G->initGame.LoadFonts();
-    G->loading.Progress(150);
+    Services->loading.Progress(20);
+    Services->initGame.LoadGameTexts();
+    Services->initGame.AcquireGameAssets();
+    Services->loading.Progress(100);
+    Services->initGame.LoadFonts();
+    Services->loading.Progress(150);
     particles = std::make_unique<CGameParticles>();
     particles->Load();
-    G->loading.Progress(200);
+    Services->loading.Progress(200);
     level = std::make_unique<CLevel>();
     if (PlayMode == 0) {
         const int day = SelectedDay < 0 ? 0 : SelectedDay;
@@ -57,14 +61,14 @@ int CGameLoop::Load() {
     framesSinceEmptyLoad_ = 0;
     level->Load();
     GameParticles = particles.get();
-    G->loading.Progress(255);
+    Services->loading.Progress(255);
     ReturnToMenusIfNothingBuilt();
     return 0;
 }
 
 void CGameLoop::Unload() {
     if (!levelLoaded && !level && !particles) return;
-    if (G) G->initGame.ReleaseGameAssets();
+    if (Services) Services->initGame.ReleaseGameAssets();
     GameParticles = nullptr;
     particles.reset();
     level.reset();
@@ -140,12 +144,12 @@ void CGameLoop::ActionStreaks() {
         if (ActionStreak[i] < StreakTarget[i]) continue;
         ActionStreak[i] = 0;
         particles->Spawn(4 + i, kScreenCentre);
-        G->sound.play("combo_action");
+        Services->sound.play("combo_action");
     }
 }
 
 void CGameLoop::FillResults() {
-    cLevelEndPanel& panel = G->gameInterface.LevelEndPanel();
+    ResultsPanel& panel = Services->hud.Results();
     panel.ShowAndEnable();
     panel.PrepareAppearance();
     const int values[6] = {TablesServed, TablesLost, CarsServed, CarsLost, Score, TotalScore};
@@ -157,14 +161,14 @@ void CGameLoop::FillResults() {
 
 void CGameLoop::OpenGameOver(bool withSound) {
     FillResults();
-    cLevelEndPanel& panel = G->gameInterface.LevelEndPanel();
+    ResultsPanel& panel = Services->hud.Results();
     panel.ShowElement("Medal", false);
     panel.ShowTexts(false);
     for (const char* hidden : {"ButtonContinue", "ButtonTryAgain", "Logo_LC", "Logo_TA"})
         panel.ShowElement(hidden, false);
     panel.ShowElement("ButtonQuit", true);
     panel.ShowElement("Logo_GO", true);
-    if (withSound) G->sound.play("game_over");
+    if (withSound) Services->sound.play("game_over");
 }
 
 void CGameLoop::CareerEndCheck() {
@@ -172,12 +176,12 @@ void CGameLoop::CareerEndCheck() {
     if (goalPending && Score >= Goal) {
         goalPending = false;
         particles->Spawn(2, kScreenCentre);
-        G->sound.play("goal");
+        Services->sound.play("goal");
     }
     if (expertPending && Score >= ExpertGoal) {
         expertPending = false;
         particles->Spawn(3, kScreenCentre);
-        G->sound.play("expert");
+        Services->sound.play("expert");
     }
     if (!(LevelClock <= 0 && level->IsEmpty())) return;
     if (endDelay <= kEndDelay) {
@@ -188,7 +192,7 @@ void CGameLoop::CareerEndCheck() {
         const bool passed = Score >= Goal;
         if (passed) TotalScore += Score;
         FillResults();
-        cLevelEndPanel& panel = G->gameInterface.LevelEndPanel();
+        ResultsPanel& panel = Services->hud.Results();
         if (passed) {
             panel.ShowElement("ButtonContinue", true);
             panel.ShowElement("Logo_LC", true);
@@ -197,7 +201,7 @@ void CGameLoop::CareerEndCheck() {
             const bool expert = Score >= ExpertGoal;
             panel.ShowElement("Medal", expert);
             if (expert && Stars < 3) ++Stars;
-            G->sound.play("level_good");
+            Services->sound.play("level_good");
             logWrite("Day %d of world %d complete: %d of %d\n", LevelIndex + 1, WorldIndex + 1, Score, Goal);
         } else {
             panel.ShowElement("Medal", false);
@@ -210,7 +214,7 @@ void CGameLoop::CareerEndCheck() {
                     panel.ShowElement(hidden, false);
                 panel.ShowElement("ButtonTryAgain", true);
                 panel.ShowElement("Logo_TA", true);
-                G->sound.play("level_bad");
+                Services->sound.play("level_bad");
                 logWrite("Day %d of world %d failed: %d of %d\n", LevelIndex + 1, WorldIndex + 1, Score, Goal);
             }
         }
@@ -231,9 +235,8 @@ void CGameLoop::CareerEndCheck() {
 void CGameLoop::OnDayEnded(bool passed) {
     ++DaysPlayed;
     if (passed) ++DaysPassed;
-    const Options& options = runOptions();
-    if (options.days <= 0) return;
-    if (DaysPlayed >= options.days || Stars < 0)
+    if (daysToPlay_ <= 0) return;
+    if (DaysPlayed >= daysToPlay_ || Stars < 0)
         platform().postQuit();
     else
         autoContinuePending_ = true;
@@ -242,14 +245,14 @@ void CGameLoop::OnDayEnded(bool passed) {
 // What the results panel's button does: go on with the next day or the same one again.
 void CGameLoop::AutoContinue() {
     autoContinuePending_ = false;
-    G->gameInterface.LevelEndPanel().Close();
+    Services->hud.Results().Close();
     Paused = false;
     ContinueRequest = true;
 }
 
 bool CGameLoop::FadeBeforeRestart() {
     if (Stars <= 0) return true;
-    if (SceneFade > 0) SceneFade -= InterfaceStep * G->gameInterface.EscapeFadeSpeed();
+    if (SceneFade > 0) SceneFade -= InterfaceStep * Services->hud.EscapeFadeSpeed();
     if (SceneFade > 0) return false;
     SceneFade = 0;
     return true;
@@ -281,21 +284,21 @@ void CGameLoop::EndlessCheck() {
         PendingUpgrade = 0;
     }
     if (Score >= Goal) {
-        G->gameInterface.IncrementStepCounter();
+        Services->hud.IncrementStepCounter();
         PreviousGoal = Goal;
         if (!EndlessGoalSteps.empty()) {
             Goal += EndlessGoalSteps.front();
             if (EndlessGoalSteps.size() > 1) EndlessGoalSteps.erase(EndlessGoalSteps.begin());
         }
-        G->gameInterface.OpenUpgradePanel();
-        G->sound.play("upgrade");
+        Services->hud.OpenUpgradePanel();
+        Services->sound.play("upgrade");
         if (level && level->peopleList) level->peopleList->AddColour();
     }
     Stars -= TablesLost;
     TablesLost = 0;
     Stars -= CarsLost;
     CarsLost = 0;
-    if (Stars < 0 && AppMode == 1 && !G->gameInterface.LevelEndPanel().Displayed()) {
+    if (Stars < 0 && AppMode == 1 && !Services->hud.Results().Displayed()) {
         OpenGameOver(true);
         OnDayEnded(false);
     }
@@ -339,14 +342,14 @@ void CGameLoop::Draw() {
     RenderPass = true;
     if (level) level->Draw();
     if (particles) particles->Draw();
-    if (255 - SceneFade > 0) G->render.fillScreen(static_cast<uint32_t>(255 - SceneFade) << 24);
+    if (255 - SceneFade > 0) Services->render.fillScreen(static_cast<uint32_t>(255 - SceneFade) << 24);
 }
 
 void CGameLoop::ClosePanelsForDebug() {
     goalPending = expertPending = true;
-    G->gameInterface.CloseStartPanel();
-    G->gameInterface.CloseEscapePanel();
-    G->gameInterface.LevelEndPanel().Close();
+    Services->hud.CloseStartPanel();
+    Services->hud.CloseEscapePanel();
+    Services->hud.Results().Close();
     if (particles) particles->ClearAll();
 }
 
@@ -381,7 +384,7 @@ void changeChairFactors(CLevel& level, int delta) {
 }  // namespace
 
 void CGameLoop::DebugKeys() {
-    GE_Input& in = G->input;
+    GE_Input& in = Services->input;
     const bool career = PlayMode == 0;
     bool matched = false;
     auto code = [&](const char* text) {
@@ -425,5 +428,5 @@ void CGameLoop::DebugKeys() {
         if (code("VESKARDO")) LevelClock = 0;
         if (code("GULFIMPERA")) ++Stars;
     }
-    if (matched) G->sound.play("cheat");
+    if (matched) Services->sound.play("cheat");
 }

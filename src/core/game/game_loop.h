@@ -19,6 +19,8 @@ public:
     void Draw() override;
     void Unload();
 
+    // With a count above 0, a finished day continues by itself until that many were played.
+    void SetDaysToPlay(int days) { daysToPlay_ = days; }
     void NextDay();
     void PreviousDay();
 
@@ -60,6 +62,7 @@ private:
     void FoldTrace();
 
     bool autoContinuePending_ = false;
+    int daysToPlay_ = -1;
     bool menusPending_ = false;
     int framesSinceEmptyLoad_ = 0;
 };

@@ -1,12 +1,14 @@
 #include "game/human.h"
 
-#include "app/globals.h"
+#include "engine/render.h"
 #include "game/counters.h"
+#include "game/game_services.h"
 #include "game/random.h"
 #include "game/service_effects.h"
 #include "game/tuning.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "resources/resource_manager.h"
 
 #include <string>
 
@@ -191,7 +193,7 @@ void CHuman::AdvancePose(int fallbackPose) {
 }
 
 void CHuman::Draw() {
-    if (!G || !RenderPass || pose == kAway || startDelay > 255) return;
+    if (!Services || !RenderPass || pose == kAway || startDelay > 255) return;
     double shown = startDelay > 0 ? 255 - startDelay : 255;
     if (leaving) shown = shown * (leaveTimer / kLeaveDistance);
     if (shown > alpha) shown = alpha;
@@ -213,22 +215,22 @@ void CHuman::DrawBody(double x, double y, uint32_t alphaBits) {
     if (grabbed && shownPose == kSit) {
         AnimDesc glow = animations.sitGlow;
         glow.frame = bodyAnim.frame <= glow.numFrames ? bodyAnim.frame : 0;
-        AnimBitmap* glowBody = G->resources.getAnimBitmap(paths.sitGlow[set][0]);
-        AnimBitmap* glowMask = G->resources.getAnimBitmap(paths.sitGlow[set][1]);
-        if (glowBody && glowMask) drawAnimAdd(G->render, *glowBody, glow, *glowMask, x, y, options);
+        AnimBitmap* glowBody = Services->resources.getAnimBitmap(paths.sitGlow[set][0]);
+        AnimBitmap* glowMask = Services->resources.getAnimBitmap(paths.sitGlow[set][1]);
+        if (glowBody && glowMask) drawAnimAdd(Services->render, *glowBody, glow, *glowMask, x, y, options);
     }
     if (leaving) {
-        if (Bitmap* feet = G->resources.getBitmap(paths.foot[set])) {
+        if (Bitmap* feet = Services->resources.getBitmap(paths.foot[set])) {
             SpriteOptions footOptions;
             footOptions.centred = true;
             footOptions.colour = alphaBits | 0x00FFFFFFu;
-            G->render.drawSprite(*feet, x + Tuning.people.offsetHeadOfFoot.x, y + Tuning.people.offsetHeadOfFoot.y,
-                                 footOptions);
+            Services->render.drawSprite(*feet, x + Tuning.people.offsetHeadOfFoot.x,
+                                        y + Tuning.people.offsetHeadOfFoot.y, footOptions);
         }
     }
-    AnimBitmap* body = G->resources.getAnimBitmap(paths.body[set][shownPose][0]);
-    AnimBitmap* mask = G->resources.getAnimBitmap(paths.body[set][shownPose][1]);
+    AnimBitmap* body = Services->resources.getAnimBitmap(paths.body[set][shownPose][0]);
+    AnimBitmap* mask = Services->resources.getAnimBitmap(paths.body[set][shownPose][1]);
     if (!body || !mask) return;
     AnimDesc desc = leaving ? animations.pose[kStand] : bodyAnim;
-    drawAnimAdd(G->render, *body, desc, *mask, x, y, options);
+    drawAnimAdd(Services->render, *body, desc, *mask, x, y, options);
 }

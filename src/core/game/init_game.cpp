@@ -1,13 +1,15 @@
 #include "game/init_game.h"
 
-#include "app/globals.h"
-#include "app/log.h"
+#include "base/log.h"
 #include "game/counters.h"
+#include "game/game_services.h"
 #include "game/tuning_anims.h"
 #include "game/tuning_file.h"
 #include "platform/files.h"
 #include "resources/file_block.h"
+#include "resources/resource_manager.h"
 #include "resources/xml.h"
+#include "ui/cursor.h"
 
 #include <dirent.h>
 #include <algorithm>
@@ -45,7 +47,7 @@ const char* const kColourNames[kColourCount] = {"nocolor", "red", "green", "blue
 const char* const kItemNames[kItemKinds] = {"FOOD", "DRINK", "SNACK", "DIRTY_PLATE", "ORDER"};
 
 std::unique_ptr<cXmlNode> readConfigXml(const std::string& name) {
-    FileBlock* block = G->resources.getFileBlock("data/config/" + name);
+    FileBlock* block = Services->resources.getFileBlock("data/config/" + name);
     if (!block) return nullptr;
     return std::make_unique<cXmlNode>(*block, name);
 }
@@ -296,20 +298,20 @@ void readStationAnims(const char* file, StationAnims& anims, const char* base, c
 int acquirePictures(const std::vector<AssetName>& names) {
     int missing = 0;
     for (const AssetName& a : names) {
-        const bool ok =
-            a.sheet ? G->resources.getAnimBitmap(a.path) != nullptr : G->resources.getBitmap(a.path) != nullptr;
+        const bool ok = a.sheet ? Services->resources.getAnimBitmap(a.path) != nullptr
+                                : Services->resources.getBitmap(a.path) != nullptr;
         if (!ok) ++missing;
     }
     return missing;
 }
 
 void releasePictures(const std::vector<AssetName>& names) {
-    if (!G) return;  // at shutdown the resource manager has released everything already
+    if (!Services) return;  // at shutdown the resource manager has released everything already
     for (const AssetName& a : names) {
         if (a.sheet)
-            G->resources.releaseAnimBitmap(a.path);
+            Services->resources.releaseAnimBitmap(a.path);
         else
-            G->resources.releaseBitmap(a.path);
+            Services->resources.releaseBitmap(a.path);
     }
 }
 
@@ -384,20 +386,13 @@ CInitGame::~CInitGame() {
 }
 
 int CInitGame::Load() {
-    G->loading.Progress(30);
-    for (const std::string& name : listConfigXml()) G->resources.getFileBlock("data/config/" + name);
-    G->loading.Progress(70);
-    G->loading.Progress(120);
-    G->menus.LoadLayout();
-    G->gameInterface.LoadLayout();
-    G->cursor.LoadLayout();
-    G->loading.Progress(160);
+    PreloadConfigXml();
     LoadTuning();
-    G->loading.Progress(200);
-    G->cursor.AcquireResources();
-    G->cursor.ParentShown();
-    G->cursor.ParentActivated();
     return 0;
+}
+
+void CInitGame::PreloadConfigXml() {
+    for (const std::string& name : listConfigXml()) Services->resources.getFileBlock("data/config/" + name);
 }
 
 void CInitGame::LoadTuning() {
@@ -541,7 +536,7 @@ void CInitGame::AcquireGameAssets() {
 
 void CInitGame::LoadFonts() {
     for (size_t i = 0; i < fontPictures_.size() && i < fontTables_.size(); ++i) {
-        if (G->resources.getFont(fontPictures_[i], fontTables_[i]))
+        if (Services->resources.getFont(fontPictures_[i], fontTables_[i]))
             logWrite("Font %s   OK\n", fontTables_[i].c_str());
         else
             logWrite("Font %s can't load\n", fontTables_[i].c_str());

@@ -20,7 +20,9 @@ public:
     CInitGame();
     ~CInitGame();
 
-    int Load() override;  // start-up: XML cache, layouts, tuning, asset names, cursor
+    int Load() override;  // the XML cache, then the tuning and asset names
+    // Reads every XML file of data/config into the resource cache.
+    void PreloadConfigXml();
     void Update() override {}
     void Draw() override {}
 

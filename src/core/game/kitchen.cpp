@@ -1,7 +1,8 @@
 #include "game/kitchen.h"
 
-#include "app/globals.h"
+#include "audio/sound.h"
 #include "engine/input.h"
+#include "game/game_services.h"
 #include "game/init_game.h"
 #include "game/tuning.h"
 
@@ -33,7 +34,7 @@ CKitchen::CKitchen()
 
 void CKitchen::OrderFood(int tableNumber) {
     jobs_.push_back({Tuning.kitchen.timeComplete, tableNumber});
-    G->sound.play("kitchen");
+    Services->sound.play("kitchen");
     cook_.StartJob();
 }
 

@@ -1,17 +1,21 @@
 #include "game/level.h"
 
-#include "app/app_state.h"
-#include "app/globals.h"
-#include "app/log.h"
+#include "audio/sound.h"
+#include "base/app_state.h"
+#include "base/log.h"
 #include "engine/input.h"
 #include "game/career_profile.h"
 #include "game/counters.h"
+#include "game/game_services.h"
+#include "game/init_game.h"
 #include "game/random.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "resources/file_block.h"
 #include "resources/resource_manager.h"
 #include "resources/xml.h"
+#include "settings/settings.h"
+#include "ui/cursor.h"
 
 #include <memory>
 
@@ -44,7 +48,7 @@ bool safePackName(const std::string& path) {
 // The day record of the pack, decoded; null when the pack or the record is missing. The
 // resource manager reads each pack once and keeps its whole records only.
 std::unique_ptr<DayRecord> fetchDayRecord(const std::string& packPath, int index) {
-    const uint8_t* bytes = G->resources.getLevelRecord(packPath, index);
+    const uint8_t* bytes = Services->resources.getLevelRecord(packPath, index);
     if (!bytes) return nullptr;
     auto record = std::make_unique<DayRecord>();
     DecodeDayRecord(bytes, *record);
@@ -81,11 +85,11 @@ const cXmlNode* findDayElement(const cXmlNode& document, bool endless) {
 
 // Loads a picture of the day's decoration into the resource manager (the draw fetches it again).
 void loadPicture(const std::string& path) {
-    if (!path.empty()) G->resources.getBitmap(path);
+    if (!path.empty()) Services->resources.getBitmap(path);
 }
 
 void releasePicture(const std::string& path) {
-    if (G && !path.empty()) G->resources.releaseBitmap(path);
+    if (Services && !path.empty()) Services->resources.releaseBitmap(path);
 }
 
 constexpr const char* kClosedPicture = "data/game/common/closed.dds";
@@ -101,9 +105,9 @@ CLevel::~CLevel() { Unload(); }
 
 int CLevel::Load() {
     SeedRandomFromTime();
-    cGameInterface& ui = G->gameInterface;
+    InGameInterface& ui = Services->hud;
     if (!ui.StartPanelDisplayed()) {
-        if (!ui.LevelEndPanel().Displayed()) ui.PrepareStartPanel();
+        if (!ui.Results().Displayed()) ui.PrepareStartPanel();
         ui.OpenStartPanel();
         ui.ResetGoalMarkers();
     }
@@ -144,7 +148,7 @@ void CLevel::BuildDay() {
 
     std::string packPath = LevelPackPath(endless, WorldIndex);
     int recordIndex = endless ? 0 : LevelIndex;
-    const std::string runStr = iniGetString("CONFIG", "RunStr", "", G->settings.configPath());
+    const std::string runStr = iniGetString("CONFIG", "RunStr", "", Services->settings.configPath());
     if (!runStr.empty()) {
         if (safePackName(runStr)) {
             packPath = runStr;
@@ -165,16 +169,16 @@ void CLevel::BuildDay() {
     const DayPlan plan = PlanDay(*record);
     record.reset();
 
-    FileBlock* levelsXml = G->resources.getFileBlock("data/config/levels.xml");
+    FileBlock* levelsXml = Services->resources.getFileBlock("data/config/levels.xml");
     std::unique_ptr<cXmlNode> document = levelsXml ? std::make_unique<cXmlNode>(*levelsXml, "levels.xml") : nullptr;
     const cXmlNode* element = document ? findDayElement(*document, endless) : nullptr;
-    if (endless) G->initGame.LoadEndlessTuning(WorldIndex);
+    if (endless) Services->initGame.LoadEndlessTuning(WorldIndex);
 
     kitchen = std::make_unique<CKitchen>();
     ReadDecor(element);
 
-    G->initGame.LoadCustomerTimings();
-    G->initGame.LoadWorldSkin(plan.worldSkin);
+    Services->initGame.LoadCustomerTimings();
+    Services->initGame.LoadWorldSkin(plan.worldSkin);
     if (relaxedTutorialDay(tutorialDay)) {
         for (int type = 0; type < kOrdinaryCustomerTypes; ++type) {
             CustomerTiming& t = Tuning.customers[type];
@@ -334,7 +338,7 @@ void CLevel::Unload() {
             SaveCareerProfile();
         }
     }
-    if (G) G->sound.stopEffects();
+    if (Services) Services->sound.stopEffects();
 }
 
 void CLevel::Restart() {
@@ -359,13 +363,13 @@ bool CLevel::IsEmpty() const {
 
 void CLevel::NextHint() {
     if (!tutorialDay) return;
-    G->gameInterface.HideHint();
+    Services->hud.HideHint();
     if (hintStep < 24) ++hintStep;
 }
 
 void CLevel::PreviousHint() {
     if (!tutorialDay) return;
-    G->gameInterface.HideHint();
+    Services->hud.HideHint();
     if (hintStep > -1) --hintStep;
 }
 
@@ -391,7 +395,7 @@ void CLevel::Update() {
     }
     ChooseBlinkingPlates();
     HoverPass();
-    G->cursor.SetObjectHovered(hoveredObject != nullptr);
+    Services->cursor.SetObjectHovered(hoveredObject != nullptr);
     HandleClick();
     for (auto& f : flyScores) f->Update();
     for (auto& t : tables) t->Update();

@@ -1,10 +1,12 @@
 #include "game/people.h"
 
-#include "app/globals.h"
 #include "engine/input.h"
+#include "engine/render.h"
 #include "game/counters.h"
+#include "game/game_services.h"
 #include "game/service_effects.h"
 #include "game/table.h"
+#include "resources/resource_manager.h"
 
 namespace {
 
@@ -610,9 +612,9 @@ void CPeople::DrawFigures(bool back, bool front) {
 }
 
 void CPeople::DrawBadge(Point2D at) {
-    if (!G || !RenderPass || mood <= 0 || figures[0].startDelay > 0 || Leaving() || state == kAway) return;
+    if (!Services || !RenderPass || mood <= 0 || figures[0].startDelay > 0 || Leaving() || state == kAway) return;
     if (mood >= 3) {
-        AnimBitmap* sheet = G->resources.getAnimBitmap("data/game/characters/mood/mood.dds");
+        AnimBitmap* sheet = Services->resources.getAnimBitmap("data/game/characters/mood/mood.dds");
         if (!sheet) return;
         AnimDesc desc = peopleAnimations().mood;
         desc.frame = 9 - mood;
@@ -620,17 +622,17 @@ void CPeople::DrawBadge(Point2D at) {
         options.timeScale = 0;
         options.loop = false;
         options.sprite.centred = true;
-        drawAnim(G->render, *sheet, desc, at.x, at.y, options);
+        drawAnim(Services->render, *sheet, desc, at.x, at.y, options);
         return;
     }
-    Bitmap* picture = G->resources.getBitmap(mood == 1 ? "data/game/characters/mood/mood_1.dds"
-                                                       : "data/game/characters/mood/mood_2.dds");
+    Bitmap* picture = Services->resources.getBitmap(mood == 1 ? "data/game/characters/mood/mood_1.dds"
+                                                              : "data/game/characters/mood/mood_2.dds");
     if (!picture) return;
     SpriteOptions options;
     options.centred = true;
     if (badgeScale[0] != 1.0f || badgeScale[1] != 1.0f)
         options.scale = std::array<float, 2>{badgeScale[0], badgeScale[1]};
-    G->render.drawSprite(*picture, at.x, at.y, options);
+    Services->render.drawSprite(*picture, at.x, at.y, options);
 }
 
 void CPeople::Draw() {

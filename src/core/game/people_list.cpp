@@ -1,11 +1,12 @@
 #include "game/people_list.h"
 
-#include "app/app_state.h"
-#include "app/globals.h"
+#include "base/app_state.h"
 #include "game/counters.h"
+#include "game/game_services.h"
 #include "game/random.h"
 #include "game/service_effects.h"
 #include "game/table.h"
+#include "ui/cursor.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -154,7 +155,7 @@ void CPeopleList::Update() {
     bool draggedMet = false;
     UpdatePlaces(draggedMet);
     const bool hovered = HoverPass(draggedMet);
-    if (hovered && G) G->cursor.SetObjectHovered(true);
+    if (hovered && Services) Services->cursor.SetObjectHovered(true);
     // The level's hover pass names the table under the mouse afresh in every step.
     drag_.dropTarget = nullptr;
 }

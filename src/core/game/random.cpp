@@ -1,13 +1,14 @@
 #include "game/random.h"
 
-#include "app/application.h"
-
 #include <cstdlib>
 #include <ctime>
 
+namespace {
+std::optional<unsigned> fixedSeed;
+}
+
 int RandomInRange(int a, int b) { return a + std::rand() % (b - a + 1); }
 
-void SeedRandomFromTime() {
-    const Options& options = runOptions();
-    std::srand(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
-}
+void SetFixedRandomSeed(std::optional<unsigned> seed) { fixedSeed = seed; }
+
+void SeedRandomFromTime() { std::srand(fixedSeed ? *fixedSeed : static_cast<unsigned>(std::time(nullptr))); }

@@ -1,8 +1,10 @@
 #include "game/service_effects.h"
 
-#include "app/globals.h"
+#include "audio/sound.h"
 #include "game/fly_score.h"
+#include "game/game_loop.h"
 #include "game/game_particles.h"
+#include "game/game_services.h"
 #include "game/tuning.h"
 
 #include <memory>
@@ -12,11 +14,11 @@ namespace {
 class RunEffects : public ServiceEffects {
 public:
     void playSound(const char* name) override {
-        if (G) G->sound.play(name);
+        if (Services) Services->sound.play(name);
     }
     void flyScore(const std::u16string& text, Point2D at, uint32_t argb) override {
-        if (!G) return;
-        CLevel* level = G->gameLoop.Level();
+        if (!Services) return;
+        CLevel* level = Services->gameLoop.Level();
         if (!level) return;
         level->flyScores.push_back(
             std::make_unique<CFlyScore>(text, at.x, at.y, 0.0, -0.5, 10.0, 10.0, 255.0, 50.0, argb));

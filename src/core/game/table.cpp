@@ -1,11 +1,13 @@
 #include "game/table.h"
 #include "engine/input.h"
 
-#include "app/globals.h"
+#include "engine/render.h"
 #include "game/counters.h"
+#include "game/game_services.h"
 #include "game/service_effects.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "resources/resource_manager.h"
 
 #include <cstdlib>
 
@@ -299,18 +301,18 @@ void CTable::Draw() {
     CPeople* preview = drag_ && drag_->dropping && drag_->dropping->PreviewTable() == this ? drag_->dropping : nullptr;
     if (group) group->DrawAtTableBack();
     if (preview) preview->DrawAtTableBack();
-    if (G && RenderPass) {
-        if (Bitmap* picture = G->resources.getBitmap(texture)) {
+    if (Services && RenderPass) {
+        if (Bitmap* picture = Services->resources.getBitmap(texture)) {
             SpriteOptions options;
             options.centred = true;
-            G->render.drawSprite(*picture, position.x, position.y, options);
+            Services->render.drawSprite(*picture, position.x, position.y, options);
         }
         if (state == 9) DrawNumberBadge();
         if (eating) DrawPlates();
     }
     if (group) group->DrawAtTableFront();
     if (preview) preview->DrawAtTableFront();
-    if (G && RenderPass) {
+    if (Services && RenderPass) {
         if (group && (state == 4 || state == 11 || state == 12)) DrawBubble();
         if (vip) DrawVipMarks();
     }
@@ -318,17 +320,17 @@ void CTable::Draw() {
 
 void CTable::DrawNumberBadge() {
     if (numberPicture_.empty()) return;
-    Bitmap* badge = G->resources.getBitmap(targetGlow ? numberActivePicture_ : numberPicture_);
+    Bitmap* badge = Services->resources.getBitmap(targetGlow ? numberActivePicture_ : numberPicture_);
     if (!badge) return;
     SpriteOptions options;
     options.centred = true;
     if (numberScale[0] != 1.0f) options.scale = std::array<float, 2>{numberScale[0], numberScale[1]};
     const Point2D offset = Tuning.common.offsetNumTable;
-    G->render.drawSprite(*badge, position.x + offset.x, position.y + offset.y, options);
+    Services->render.drawSprite(*badge, position.x + offset.x, position.y + offset.y, options);
 }
 
 void CTable::DrawPlates() {
-    AnimBitmap* sheet = G->resources.getAnimBitmap(platePicture_);
+    AnimBitmap* sheet = Services->resources.getAnimBitmap(platePicture_);
     const TableTuning* tuning = TableTuningFor(seats);
     if (!sheet || !tuning) return;
     AnimOptions options;
@@ -340,41 +342,41 @@ void CTable::DrawPlates() {
     for (int seat = 0; seat < seats; ++seat) {
         if (!seatTaken[seat]) continue;
         const Point2D offset = SeatOffset(seat, tuning->offsetPlate);
-        drawAnim(G->render, *sheet, plateAnim, position.x + offset.x, position.y + offset.y, options);
+        drawAnim(Services->render, *sheet, plateAnim, position.x + offset.x, position.y + offset.y, options);
     }
 }
 
 void CTable::DrawBubble() {
-    Bitmap* cloud = G->resources.getBitmap("data/game/characters/think/cloud.dds");
+    Bitmap* cloud = Services->resources.getBitmap("data/game/characters/think/cloud.dds");
     const char* iconPath = state == 4    ? "data/game/characters/think/order.dds"
                            : state == 11 ? "data/game/characters/think/snack.dds"
                                          : "data/game/characters/think/pay.dds";
-    Bitmap* icon = G->resources.getBitmap(iconPath);
+    Bitmap* icon = Services->resources.getBitmap(iconPath);
     bool secondHalfTaken = false;
     for (int seat = seats / 2; seat < seats; ++seat) secondHalfTaken = secondHalfTaken || seatTaken[seat];
     const double x = position.x + iconOffset.x, y = position.y + iconOffset.y;
     SpriteOptions options;
     options.centred = true;
     options.mirror = !secondHalfTaken;
-    if (cloud) G->render.drawSprite(*cloud, x, y, options);
+    if (cloud) Services->render.drawSprite(*cloud, x, y, options);
     if (!icon) return;
     SpriteOptions iconOptions;
     iconOptions.centred = true;
     iconOptions.scale = std::array<float, 2>{bubbleScale[0], bubbleScale[1]};
-    G->render.drawSprite(*icon, x, y, iconOptions);
+    Services->render.drawSprite(*icon, x, y, iconOptions);
 }
 
 void CTable::DrawVipMarks() {
     SpriteOptions options;
     options.centred = true;
     const Point2D fence = Tuning.common.offsetFence;
-    if (Bitmap* picture = G->resources.getBitmap("data/game/common/table_vip_fence.dds"))
-        G->render.drawSprite(*picture, position.x + fence.x, position.y + fence.y, options);
+    if (Bitmap* picture = Services->resources.getBitmap("data/game/common/table_vip_fence.dds"))
+        Services->render.drawSprite(*picture, position.x + fence.x, position.y + fence.y, options);
     const bool active = VipGroupDraggedHere();
-    Bitmap* sign =
-        G->resources.getBitmap(active ? "data/game/common/table_vip_active.dds" : "data/game/common/table_vip.dds");
+    Bitmap* sign = Services->resources.getBitmap(active ? "data/game/common/table_vip_active.dds"
+                                                        : "data/game/common/table_vip.dds");
     if (!sign) return;
     if (vipScale[0] != 1.0f) options.scale = std::array<float, 2>{vipScale[0], vipScale[1]};
     const Point2D at = Tuning.common.offsetVipTable;
-    G->render.drawSprite(*sign, position.x + at.x, position.y + at.y, options);
+    Services->render.drawSprite(*sign, position.x + at.x, position.y + at.y, options);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The loading screen with its progress bar. At start-up only the last values are drawn.
-class cLoading {
+#include "game/game_services.h"
+
+class cLoading final : public LoadingProgress {
 public:
     void Init() { startingUp_ = true; }
     // Draws the bar unless suppressed during start-up; `always` draws it in any case.
-    void Progress(int value, bool always = false) {
+    void Progress(int value, bool always = false) override {
         if (always || !startingUp_) lastDrawn_ = value;
     }
     void EndStartUp() { startingUp_ = false; }

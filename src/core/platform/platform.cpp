@@ -12,3 +12,5 @@ Platform& platform() {
 }
 
 void setPlatform(Platform* p) { currentPlatform = p; }
+
+bool hasPlatform() { return currentPlatform != nullptr; }

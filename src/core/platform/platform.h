@@ -73,3 +73,5 @@ public:
 // The platform the running program uses; set by the entry before start-up.
 Platform& platform();
 void setPlatform(Platform* p);
+// A platform is installed while a run lasts.
+bool hasPlatform();

@@ -1,6 +1,6 @@
 #include "resources/archive.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "platform/files.h"
 
 #include <fcntl.h>

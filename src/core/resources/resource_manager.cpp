@@ -1,7 +1,6 @@
 #include "resources/resource_manager.h"
 
-#include "app/globals.h"
-#include "app/log.h"
+#include "base/log.h"
 #include "platform/files.h"
 #include "resources/archive.h"
 
@@ -182,9 +181,4 @@ void cResourceManager::releaseAll() {
     logWrite("Release Fonts\n");
     levelPacks_.clear();
     logWrite("Release Levels\n\n");
-}
-
-cResourceManager& resourceManager() {
-    assert(G && "resource manager used outside a run");
-    return G->resources;
 }

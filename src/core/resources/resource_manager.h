@@ -80,5 +80,3 @@ private:
     std::map<std::string, FailedPicture, std::less<>> failedPictures_;
     PictureLoaders loaders_;
 };
-
-cResourceManager& resourceManager();

@@ -1,6 +1,6 @@
 #include "resources/xml.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "resources/file_block.h"
 
 #include <expat.h>

@@ -1,11 +1,11 @@
 #pragma once
 // The views that receive mouse events, walked in their order for every event. A view may add
 // or remove views while it handles an event; removed entries are skipped and dropped after.
+#include "engine/mouse_event.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-enum class MouseEvent : int { RightDown = 0, RightUp = 1, LeftDown = 2, LeftUp = 3, WheelBack = 6, WheelForward = 7 };
 
 class iInputView {
 public:
@@ -14,14 +14,14 @@ public:
     virtual void OnMouseEvent(MouseEvent event) = 0;
 };
 
-class InputList {
+class InputList final : public MouseEventSink {
 public:
     void add(iInputView* view);
     void remove(iInputView* view);
     bool contains(const iInputView* view) const;
     size_t size() const;
     // Delivers the event to every active view; inactive views leave the list.
-    void deliver(MouseEvent event);
+    void deliver(MouseEvent event) override;
 
 private:
     void compact();

@@ -11,18 +11,18 @@
 #include <vector>
 
 // The GL entry points used, looked up through SDL (works for GLX and EGL contexts alike).
-#define TW_GL_FUNCTIONS(X)                                                                                            \
-    X(GetError)                                                                                                       \
-    X(GetString) X(GetIntegerv) X(Viewport) X(ClearColor) X(Clear) X(Enable) X(Disable) X(BlendFunc) X(PixelStorei)   \
-        X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexImage2D) X(TexParameteri) X(ActiveTexture) X(GenBuffers) \
-            X(DeleteBuffers) X(BindBuffer) X(BufferData) X(BufferSubData) X(GenVertexArrays) X(DeleteVertexArrays)    \
-                X(BindVertexArray) X(VertexAttribPointer) X(EnableVertexAttribArray) X(CreateShader) X(ShaderSource)  \
-                    X(CompileShader) X(GetShaderiv) X(GetShaderInfoLog) X(DeleteShader) X(CreateProgram)              \
-                        X(AttachShader) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(DeleteProgram)          \
-                            X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(DrawElements)             \
-                                X(GenFramebuffers) X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D)   \
-                                    X(CheckFramebufferStatus) X(BlitFramebuffer) X(ReadPixels) X(GenSamplers)         \
-                                        X(DeleteSamplers) X(BindSampler) X(SamplerParameteri) X(Finish)
+// clang-format off
+#define TW_GL_FUNCTIONS(X) \
+    X(GetError) X(GetString) X(GetIntegerv) X(Viewport) X(ClearColor) X(Clear) X(Enable) X(Disable) \
+    X(BlendFunc) X(PixelStorei) X(GenTextures) X(DeleteTextures) X(BindTexture) X(TexImage2D) X(TexParameteri) \
+    X(ActiveTexture) X(GenBuffers) X(DeleteBuffers) X(BindBuffer) X(BufferData) X(BufferSubData) \
+    X(GenVertexArrays) X(DeleteVertexArrays) X(BindVertexArray) X(VertexAttribPointer) X(EnableVertexAttribArray) \
+    X(CreateShader) X(ShaderSource) X(CompileShader) X(GetShaderiv) X(GetShaderInfoLog) X(DeleteShader) \
+    X(CreateProgram) X(AttachShader) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(DeleteProgram) \
+    X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(DrawElements) X(GenFramebuffers) \
+    X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D) X(CheckFramebufferStatus) X(BlitFramebuffer) \
+    X(ReadPixels) X(GenSamplers) X(DeleteSamplers) X(BindSampler) X(SamplerParameteri) X(Finish)
+// clang-format on
 
 struct GlFunctions {
 #define TW_GL_MEMBER(name) decltype(&::gl##name) name = nullptr;

@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 int AppMode = 0;
 bool ModeSwitchPending = true;
