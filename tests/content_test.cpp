@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/font.h"
-#include "game/json_value.h"
-#include "game/level_json.h"
-#include "game/level_record.h"
+#include "game/data/json_value.h"
+#include "game/data/level_json.h"
+#include "game/data/level_record.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "resources/archive.h"

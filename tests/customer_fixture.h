@@ -3,12 +3,12 @@
 // sounds, flying scores and coins, and helpers that build groups and tables.
 #include "base/app_state.h"
 #include "engine/input.h"
-#include "game/counters.h"
-#include "game/people.h"
-#include "game/people_list.h"
-#include "game/service_effects.h"
-#include "game/table.h"
-#include "game/tuning.h"
+#include "game/customers/people.h"
+#include "game/customers/people_list.h"
+#include "game/data/tuning.h"
+#include "game/day/service_effects.h"
+#include "game/model/counters.h"
+#include "game/tables/table.h"
 
 #include <gtest/gtest.h>
 

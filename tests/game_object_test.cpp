@@ -1,6 +1,6 @@
-#include "game/draw_list.h"
-#include "game/geometry.h"
-#include "game/object.h"
+#include "game/model/draw_list.h"
+#include "game/model/geometry.h"
+#include "game/model/object.h"
 
 #include <gtest/gtest.h>
 

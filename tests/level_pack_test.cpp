@@ -1,7 +1,7 @@
-#include "game/day_plan.h"
-#include "game/json_value.h"
-#include "game/level_json.h"
-#include "game/level_record.h"
+#include "game/data/day_plan.h"
+#include "game/data/json_value.h"
+#include "game/data/level_json.h"
+#include "game/data/level_record.h"
 
 #include <gtest/gtest.h>
 

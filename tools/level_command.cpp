@@ -1,9 +1,9 @@
 // tumblewick-tool level: show the days of a level pack as JSON and build packs from such files.
 //   level dump PACK [INDEX]        every day (a JSON array) or the one day INDEX (a JSON object)
 //   level build OUT.qlp DAY.json...  one day per file, in order
-#include "game/json_value.h"
-#include "game/level_json.h"
-#include "game/level_record.h"
+#include "game/data/json_value.h"
+#include "game/data/level_json.h"
+#include "game/data/level_record.h"
 #include "platform/files.h"
 #include "tool_commands.h"
 

@@ -3,8 +3,8 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "base/app_state.h"
-#include "game/counters.h"
-#include "game/random.h"
+#include "game/model/counters.h"
+#include "game/model/random.h"
 #include "platform/files.h"
 #include "ui/input_list.h"
 

@@ -1,7 +1,7 @@
 #include "app/summary.h"
 
 #include "base/app_state.h"
-#include "game/counters.h"
+#include "game/model/counters.h"
 
 #include <cinttypes>
 #include <cstdio>

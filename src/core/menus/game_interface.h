@@ -1,7 +1,7 @@
 #pragma once
 // The in-game interface over the restaurant, with its panels. Only the calls of the shell and
 // the game exist so far; the panels remember what they were told so the game can be checked.
-#include "game/game_services.h"
+#include "game/model/game_services.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The loading screen with its progress bar. At start-up only the last values are drawn.
-#include "game/game_services.h"
+#include "game/model/game_services.h"
 
 class cLoading final : public LoadingProgress {
 public:

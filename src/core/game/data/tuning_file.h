@@ -1,0 +1,35 @@
+#pragma once
+// One tuning INI file of data/config, read once and queried key by key with the classic
+// profile rules: a missing key gives the default, numbers are read from the start of the text.
+#include "game/data/tuning.h"
+#include "platform/ini.h"
+
+#include <string>
+
+class TuningFile {
+public:
+    // `name` is the file name under data/config, e.g. "waiter.ini".
+    explicit TuningFile(const std::string& name);
+
+    int integer(const std::string& section, const std::string& key, int fallback = 0) const;
+    double real(const std::string& section, const std::string& key, double fallback = 0.0) const;
+    double seconds(const std::string& section, const std::string& key, double fallback = 0.0) const {
+        return real(section, key, fallback) * kTicksPerSecond;
+    }
+    // name_x / name_y as a pixel position.
+    Point2D point(const std::string& section, const std::string& name) const;
+    // name_x / name_y read as integers (the pixel positions of the queue and the cook).
+    Point2D integerPoint(const std::string& section, const std::string& name) const;
+    // name_x / name_y as a grid cell.
+    GridCell cell(const std::string& section, const std::string& name) const;
+    // prefix_left, prefix_top, prefix_right, prefix_bottom.
+    PickRect rect(const std::string& section, const std::string& prefix = "rect") const;
+    // prefix_R, prefix_G, prefix_B.
+    Rgb rgb(const std::string& section, const std::string& prefix) const;
+
+private:
+    IniFile ini_;
+};
+
+// The leading real number of a text ("1.5s" gives 1.5, "x" gives 0).
+double parseLeadingReal(const std::string& text);

@@ -1,0 +1,607 @@
+#include "game/day/level.h"
+
+#include "audio/sound.h"
+#include "base/app_state.h"
+#include "base/log.h"
+#include "engine/input.h"
+#include "game/data/init_game.h"
+#include "game/day/career_profile.h"
+#include "game/model/counters.h"
+#include "game/model/game_services.h"
+#include "game/model/random.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "resources/file_block.h"
+#include "resources/resource_manager.h"
+#include "resources/xml.h"
+#include "settings/settings.h"
+#include "ui/cursor.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kTutorialDays[] = {0, 9, 11, 12, 16};
+
+bool isTutorialDay(int day) {
+    for (int d : kTutorialDays)
+        if (d == day) return true;
+    return false;
+}
+
+// Tutorial days 0 and 16 keep the guests patient and the service slow.
+bool relaxedTutorialDay(bool tutorialDay) { return tutorialDay && (LevelIndex == 0 || LevelIndex == 16); }
+
+// A quick-start pack named in config.ini: a relative path inside the data folder only.
+bool safePackName(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The day record of the pack, decoded; null when the pack or the record is missing. The
+// resource manager reads each pack once and keeps its whole records only.
+std::unique_ptr<DayRecord> fetchDayRecord(const std::string& packPath, int index) {
+    const uint8_t* bytes = Services->resources.getLevelRecord(packPath, index);
+    if (!bytes) return nullptr;
+    auto record = std::make_unique<DayRecord>();
+    DecodeDayRecord(bytes, *record);
+    return record;
+}
+
+std::string attribute(const cXmlNode* element, const char16_t* name) {
+    return element ? wideToNarrow(element->getAttribute(name)) : std::string();
+}
+
+double realAttribute(const cXmlNode* element, const char16_t* name) {
+    double value = 0;
+    if (element) wideToDouble(value, element->getAttribute(name));
+    return value;
+}
+
+int intAttribute(const cXmlNode* element, const char16_t* name) {
+    int value = 0;
+    if (element) wideToInt(value, element->getAttribute(name));
+    return value;
+}
+
+// The day's element of levels.xml: World_<w>/Level_<d> in the career, EndLess/World_<w> endless.
+const cXmlNode* findDayElement(const cXmlNode& document, bool endless) {
+    const cXmlNode* outer = nullptr;
+    const cXmlNode* inner = nullptr;
+    if (endless) {
+        if (!document.findChild("EndLess", outer)) return nullptr;
+        return outer->findChild("World_" + std::to_string(WorldIndex), inner) ? inner : nullptr;
+    }
+    if (!document.findChild("World_" + std::to_string(WorldIndex), outer)) return nullptr;
+    return outer->findChild("Level_" + std::to_string(LevelIndex), inner) ? inner : nullptr;
+}
+
+// Loads a picture of the day's decoration into the resource manager (the draw fetches it again).
+void loadPicture(const std::string& path) {
+    if (!path.empty()) Services->resources.getBitmap(path);
+}
+
+void releasePicture(const std::string& path) {
+    if (Services && !path.empty()) Services->resources.releaseBitmap(path);
+}
+
+constexpr const char* kClosedPicture = "data/game/common/closed.dds";
+const Point2D kScreenCentre(400, 300);
+
+}  // namespace
+
+std::string LevelPackPath(bool endless, int world) {
+    return "packs/" + std::to_string(world + 1) + (endless ? "/endless.qlp" : "/0.qlp");
+}
+
+CLevel::~CLevel() { Unload(); }
+
+int CLevel::Load() {
+    SeedRandomFromTime();
+    InGameInterface& ui = Services->hud;
+    if (!ui.StartPanelDisplayed()) {
+        if (!ui.Results().Displayed()) ui.PrepareStartPanel();
+        ui.OpenStartPanel();
+        ui.ResetGoalMarkers();
+    }
+    BuildDay();
+    ui.SetStartGoalTexts(Goal, ExpertGoal);
+    ui.ResetUpgradePanel();
+    ui.ResetCounters();
+    ui.ResetHintPanel();
+    return 0;
+}
+
+void CLevel::ResetDay() {
+    endlessTimer = 0;
+    gasUpgrades = moodStandUpgrades = moodSitUpgrades = 0;
+    introBackground = introBar = introObject = false;
+    introAlpha = 0;
+    introDirection = 1;
+    introPause = 40;
+    introBlinks = 0;
+    PaceFactor = 1;
+    ExpertGoal = PreviousGoal = Goal = Score = LossPenalty = 0;
+    LevelDuration = LevelClock = 0;
+    CarsLost = CarsServed = TablesLost = TablesServed = 0;
+    backgroundPath.clear();
+    prevBackgroundPath.clear();
+    addingObject.clear();
+    // A request of the last day never carries into this one.
+    RestartRequest = ContinueRequest = false;
+    PendingUpgrade = 0;
+    Paused = false;
+}
+
+void CLevel::BuildDay() {
+    ResetDay();
+    const bool endless = PlayMode == 1;
+    tutorialDay = !endless && WorldIndex == 0 && isTutorialDay(LevelIndex) && !QuickStart;
+    hintStep = -1;
+
+    std::string packPath = LevelPackPath(endless, WorldIndex);
+    int recordIndex = endless ? 0 : LevelIndex;
+    const std::string runStr = iniGetString("CONFIG", "RunStr", "", Services->settings.configPath());
+    if (!runStr.empty()) {
+        if (safePackName(runStr)) {
+            packPath = runStr;
+        } else {
+            logWrite("RunStr '%s' is not a pack inside the data folder; playing the first career pack\n",
+                     runStr.c_str());
+            packPath = LevelPackPath(false, 0);
+        }
+        WorldIndex = LevelIndex = recordIndex = 0;
+        tutorialDay = false;
+    }
+
+    std::unique_ptr<DayRecord> record = fetchDayRecord(packPath, recordIndex);
+    if (!record) {
+        logWrite("Level: no day %d in %s\n", recordIndex, packPath.c_str());
+        return;
+    }
+    const DayPlan plan = PlanDay(*record);
+    record.reset();
+
+    FileBlock* levelsXml = Services->resources.getFileBlock("data/config/levels.xml");
+    std::unique_ptr<cXmlNode> document = levelsXml ? std::make_unique<cXmlNode>(*levelsXml, "levels.xml") : nullptr;
+    const cXmlNode* element = document ? findDayElement(*document, endless) : nullptr;
+    if (endless) Services->initGame.LoadEndlessTuning(WorldIndex);
+
+    kitchen = std::make_unique<CKitchen>();
+    ReadDecor(element);
+
+    Services->initGame.LoadCustomerTimings();
+    Services->initGame.LoadWorldSkin(plan.worldSkin);
+    if (relaxedTutorialDay(tutorialDay)) {
+        for (int type = 0; type < kOrdinaryCustomerTypes; ++type) {
+            CustomerTiming& t = Tuning.customers[type];
+            t.decMoodStand = t.decMoodSit = 268435455;
+            t.orderFood = t.eatFood = 425;
+            t.incMoodOrder = t.incMoodSnack = t.incMoodFood = t.incMoodPay = 0;
+        }
+    }
+
+    dayPace_ = plan.pace;
+    PaceFactor = plan.pace / 10;
+    LevelClock = LevelDuration = plan.daySeconds * kTicksPerSecond;
+    Goal = plan.goal;
+    ExpertGoal = plan.expertGoal;
+    LossPenalty = plan.lossPenalty;
+
+    BuildTables(plan);
+    BuildQueue(plan);
+    trash = std::make_unique<CTrash>();
+    orderBoard = std::make_unique<COrder>();
+    drive = std::make_unique<CDrive>();
+    if (plan.hasDrive) {
+        drive->SetEnabled(true);
+        for (int seconds : plan.carSeconds) drive->ScheduleCar(seconds * kTicksPerSecond);
+    }
+    if (plan.hasPodium) {
+        podium = std::make_unique<CPodium>();
+        podium->SetQueue(peopleList.get());
+    }
+    if (plan.hasDrinkStation) drinkStation = std::make_unique<CDrinkStation>();
+    if (plan.hasSnackStation) snackStation = std::make_unique<CSnackStation>();
+    if (plan.hasPhone) BuildCalls(plan);
+    kitchen->SetTables(&tables);
+    kitchen->SetDrive(drive.get());
+    BuildWaiter(plan);
+    FillDrawList();
+}
+
+void CLevel::ReadDecor(const cXmlNode* element) {
+    backgroundPath = attribute(element, u"background");
+    loadPicture(backgroundPath);
+    kitchen->SetBarPicture(attribute(element, u"bar"));
+    loadPicture(kitchen->BarPicture());
+    const std::string prevBar = attribute(element, u"prev_bar");
+    if (!prevBar.empty()) {
+        loadPicture(prevBar);
+        kitchen->SetPreviousBarPicture(prevBar);
+        introBar = true;
+        introDirection = 1;
+        introAlpha = 0;
+    }
+    prevBackgroundPath = attribute(element, u"prev_background");
+    addingObject = attribute(element, u"adding_object");
+    if (!prevBackgroundPath.empty()) {
+        loadPicture(prevBackgroundPath);
+        introBackground = true;
+        introDirection = 1;
+        introAlpha = 0;
+    }
+    if (!addingObject.empty()) {
+        introObject = true;
+        introDirection = 1;
+        introAlpha = 0;
+    }
+    if (intAttribute(element, u"cat") != 0) {
+        cat = std::make_unique<CCat>(true, realAttribute(element, u"catTimeComeIn") * kTicksPerSecond,
+                                     realAttribute(element, u"catTimeComeOut") * kTicksPerSecond,
+                                     realAttribute(element, u"catDelayAnimTail") * kTicksPerSecond,
+                                     intAttribute(element, u"countComes"), realAttribute(element, u"speedRotate"));
+    } else {
+        cat = std::make_unique<CCat>(false, 0, 0, 0, 0, 0);
+    }
+}
+
+void CLevel::BuildTables(const DayPlan& plan) {
+    for (const PlannedTable& t : plan.tables) {
+        auto table = std::make_unique<CTable>(t, plan.worldSkin);
+        (t.reserve ? reserveTables : tables).push_back(std::move(table));
+    }
+}
+
+void CLevel::BuildQueue(const DayPlan& plan) {
+    peopleList = std::make_unique<CPeopleList>();
+    peopleList->SetStartMood(plan.startMood);
+    peopleList->SetTables(&tables);
+    for (const PlannedGroup& g : plan.groups)
+        peopleList->AddGroup(std::make_unique<CPeople>(g), g.arrivalSeconds * kTicksPerSecond);
+}
+
+void CLevel::BuildCalls(const DayPlan& plan) {
+    phone = std::make_unique<CPhone>();
+    phone->SetQueue(peopleList.get());
+    phone->SetTableCount(static_cast<int>(tables.size()));
+    double ringAt = 0;
+    for (const PlannedCall& call : plan.calls) {
+        if (!FindTable(call.table)) continue;  // no such table: skipped, the time does not move
+        ringAt += call.seconds * kTicksPerSecond;
+        phone->ScheduleCall(ringAt);
+        peopleList->AddBookedGroup(call.size, call.table, snackStation != nullptr);
+    }
+}
+
+void CLevel::BuildWaiter(const DayPlan& plan) {
+    waiter = std::make_unique<CWaiter>(CellToPixel(Tuning.drink.pnt), relaxedTutorialDay(tutorialDay));
+    waiter->SetKitchen(kitchen.get());
+    waiter->SetTables(&tables);
+    waiter->SetDrive(drive.get());
+    waiter->SetLink(0, Tuning.drink.pnt);
+    waiter->SetLink(1, Tuning.kitchen.pnt[0]);
+    waiter->SetLink(2, Tuning.order.pnt);
+    waiter->SetLink(3, Tuning.trash.pnt);
+    waiter->SetWalkable(plan.walkGrid);
+}
+
+void CLevel::FillDrawList() {
+    drawList.clear();
+    for (auto& t : tables) drawList.push_back(t.get());
+    drawList.push_back(trash.get());
+    drawList.push_back(orderBoard.get());
+    if (drinkStation) drawList.push_back(drinkStation.get());
+    if (snackStation) drawList.push_back(snackStation.get());
+    if (podium) drawList.push_back(podium.get());
+    if (phone) drawList.push_back(phone.get());
+    if (cat && cat->TakesPart()) drawList.push_back(cat.get());
+    drawList.push_back(waiter.get());
+    SortDrawList(drawList);
+}
+
+void CLevel::Unload() {
+    releasePicture(backgroundPath);
+    backgroundPath.clear();
+    drawList.clear();
+    hoveredObject = nullptr;
+    // The waiter holds references to the objects it was sent to: it goes first.
+    waiter.reset();
+    tables.clear();
+    reserveTables.clear();
+    flyScores.clear();
+    drinkStation.reset();
+    snackStation.reset();
+    trash.reset();
+    orderBoard.reset();
+    podium.reset();
+    peopleList.reset();
+    kitchen.reset();
+    drive.reset();
+    phone.reset();
+    cat.reset();
+    if (PlayMode == 0) {
+        if (CareerProfile* profile = CurrentCareerProfile()) {
+            const int day = WorldIndex * 20 + LevelIndex;
+            if (day > profile->reachedDay) profile->reachedDay = day;
+            profile->careerInProgress = 1;
+            profile->currentDay = day;
+            profile->savedTotal = TotalScore;
+            profile->savedStars = Stars;
+            SaveCareerProfile();
+        }
+    }
+    if (Services) Services->sound.stopEffects();
+}
+
+void CLevel::Restart() {
+    Unload();
+    Load();
+}
+
+CTable* CLevel::FindTable(int number) {
+    for (auto& t : tables)
+        if (t->Number() == number) return t.get();
+    return nullptr;
+}
+
+bool CLevel::IsEmpty() const {
+    for (const auto& t : tables)
+        if (!t->IsFree()) return false;
+    if (peopleList && !peopleList->IsEmpty()) return false;
+    if (waiter && !waiter->HandsEmpty()) return false;
+    if (drive && drive->CarPhase() != 0) return false;
+    return true;
+}
+
+void CLevel::NextHint() {
+    if (!tutorialDay) return;
+    Services->hud.HideHint();
+    if (hintStep < 24) ++hintStep;
+}
+
+void CLevel::PreviousHint() {
+    if (!tutorialDay) return;
+    Services->hud.HideHint();
+    if (hintStep > -1) --hintStep;
+}
+
+void CLevel::Update() {
+    if (!Built()) return;
+    if (PlayMode == 0) {
+        if (introBackground || introBar || introObject) {
+            RunIntroduction();
+            return;
+        }
+        if (LevelClock > 0) LevelClock -= SimStep;
+        if (LevelClock <= 0) {
+            LevelClock = 0;
+            peopleList->SetOpen(false);
+        }
+    } else {
+        endlessTimer += SimStep;
+        // A speed-up delay of 0 or less means no speed-up.
+        while (Tuning.endless.delaySpeedUp > 0 && endlessTimer >= Tuning.endless.delaySpeedUp) {
+            endlessTimer -= Tuning.endless.delaySpeedUp;
+            PaceFactor += Tuning.endless.koefSpeedUp;
+        }
+    }
+    ChooseBlinkingPlates();
+    HoverPass();
+    Services->cursor.SetObjectHovered(hoveredObject != nullptr);
+    HandleClick();
+    for (auto& f : flyScores) f->Update();
+    for (auto& t : tables) t->Update();
+    waiter->Update();
+    UpdateTargetGlow();
+    if (drinkStation) drinkStation->Update();
+    if (snackStation) snackStation->Update();
+    trash->Update();
+    orderBoard->Update();
+    if (podium) podium->Update();
+    kitchen->Update();
+    drive->Update();
+    if (phone) phone->Update();
+    peopleList->Update();
+    cat->Update();
+    RenderPass = false;
+    Draw();
+}
+
+void CLevel::RunIntroduction() {
+    if (introBlinks < 4) {
+        if (introPause > 0) {
+            introPause -= SimStep;
+        } else {
+            introAlpha += SimStep * introDirection * 50;
+            if (introAlpha <= 0) {
+                introAlpha = 0;
+                introDirection = 1;
+                introPause = 20;
+            } else if (introAlpha >= 255) {
+                introBlinks += 1;
+                introAlpha = 255;
+                introDirection = -1;
+                introPause = 20;
+            }
+        }
+    }
+    kitchen->SetCounterBlend(introAlpha);
+    if (cObject* added = IntroducedObject()) added->alpha = introAlpha;
+    if (introBlinks >= 4) {
+        introBackground = introBar = introObject = false;
+        introPause = 0;
+        releasePicture(prevBackgroundPath);
+        releasePicture(kitchen->PreviousBarPicture());
+        prevBackgroundPath.clear();
+        kitchen->SetPreviousBarPicture("");
+    }
+}
+
+cObject* CLevel::IntroducedObject() {
+    if (addingObject == "DRINK") return drinkStation.get();
+    if (addingObject == "SNACK") return snackStation.get();
+    if (addingObject == "PODIUM") return podium.get();
+    if (addingObject == "PHONE") return phone.get();
+    if (addingObject == "DRIVE") return drive.get();
+    return nullptr;
+}
+
+void CLevel::ChooseBlinkingPlates() {
+    for (auto& t : tables)
+        if (t->GetState() == 3 && t->PlatesBlinking()) return;
+    bool chosen = false;
+    for (auto& t : tables) {
+        const bool blink = !chosen && t->GetState() == 3;
+        chosen = chosen || blink;
+        t->SetPlatesBlinking(blink);
+    }
+}
+
+bool CLevel::HoverTest(cObject* object, const PickRect& rect, Point2D size) {
+    if (!object) return false;
+    if (hoveredObject || object->locked) {
+        object->hovered = false;
+        return false;
+    }
+    const Point2D at = object->GetPosition();
+    const bool inside = PointInSpriteBox(Input.mouseX, Input.mouseY, at.x, at.y, rect.left, rect.top, rect.right,
+                                         rect.bottom, size.x, size.y);
+    object->hovered = inside;
+    if (inside) hoveredObject = object;
+    return inside;
+}
+
+void CLevel::HoverPass() {
+    hoveredObject = nullptr;
+    for (auto& t : tables) {
+        const bool hovered =
+            HoverTest(t.get(), t->IsFree() ? t->RectFree() : t->RectBusy(), CBase::PictureSize(t->texture));
+        if (hovered) peopleList->SetDropTarget(t.get());
+        t->FindHoveredSeat();
+    }
+    if (peopleList->DraggedGroup()) return;
+    if (snackStation) HoverTest(snackStation.get(), Tuning.snack.rect, snackStation->SpriteSize());
+    HoverTest(trash.get(), Tuning.trash.rect, trash->SpriteSize());
+    HoverTest(orderBoard.get(), Tuning.order.rect, orderBoard->SpriteSize());
+    if (podium) HoverTest(podium.get(), Tuning.podium.rect, podium->SpriteSize());
+    if (phone) HoverTest(phone.get(), Tuning.phone.rect, phone->SpriteSize());
+    if (cPlace* place = kitchen->PickPlace(hoveredObject == nullptr)) hoveredObject = place;
+    if (drinkStation) HoverTest(drinkStation.get(), Tuning.drink.rect, drinkStation->SpriteSize());
+    if (drive->CarAtWindow()) HoverTest(drive.get(), Tuning.drive.rect, drive->SpriteSize());
+    HoverTest(cat.get(), Tuning.cat.rect, cat->SpriteSize());
+}
+
+void CLevel::HandleClick() {
+    const bool buttonDown = (Input.mouseState.buttons[0] & 0x80) != 0;
+    if (buttonDown && buttonWasUp && hoveredObject && hoveredObject->GetType() != kTypeCat)
+        waiter->AddTask(hoveredObject);
+    buttonWasUp = !buttonDown;
+}
+
+void CLevel::UpdateTargetGlow() {
+    trash->targetGlow = waiter->Holds(kItemDirtyPlate);
+    orderBoard->targetGlow = waiter->Holds(kItemOrder);
+    if (!snackStation) return;
+    bool wanted = false;
+    for (auto& t : tables)
+        if (!t->IsFree() && t->GetState() == 11) wanted = true;
+    snackStation->targetGlow = wanted;
+}
+
+void CLevel::Draw() {
+    if (!Built()) return;
+    drive->DrawBehindBackground();
+    DrawBackground();
+    drive->DrawInFrontOfBackground();
+    // The day is over: no new guests (the endless mode has no closing time).
+    if (PlayMode == 0 && LevelClock <= 0) DrawPicture(kClosedPicture, Tuning.common.posClosed);
+    kitchen->Draw();
+    peopleList->InsertIntoDrawList(drawList);
+    if (RenderPass) SortDrawList(drawList);
+    for (cObject* object : drawList) object->Draw();
+    peopleList->RemoveFromDrawList(drawList);
+    waiter->DrawMarkers();
+    // A group dragged from the queue goes over everything, unless it is previewed on a table.
+    if (CPeople* dragged = peopleList->DraggedGroup(); dragged && dragged != peopleList->DroppingGroup())
+        dragged->Draw();
+    if (RenderPass)
+        for (auto& f : flyScores) f->Draw();
+}
+
+// While a new background is introduced, it fades in over the old one.
+void CLevel::DrawBackground() {
+    if (introBackground) {
+        DrawPicture(prevBackgroundPath, kScreenCentre);
+        DrawPicture(backgroundPath, kScreenCentre, FadeColour(introAlpha));
+    } else {
+        DrawPicture(backgroundPath, kScreenCentre);
+    }
+}
+
+void CLevel::ApplyUpgrade(int kind) {
+    if (!Built()) return;
+    switch (kind) {
+        case kUpgradeTable:
+            if (reserveTables.empty()) break;
+            drawList.push_back(reserveTables.front().get());
+            tables.push_back(std::move(reserveTables.front()));
+            reserveTables.erase(reserveTables.begin());
+            if (phone) phone->SetTableCount(static_cast<int>(tables.size()));
+            break;
+        case kUpgradePodium:
+            if (podium) {
+                podium->Upgrade();
+            } else {
+                podium = std::make_unique<CPodium>();
+                podium->SetQueue(peopleList.get());
+                drawList.push_back(podium.get());
+            }
+            break;
+        case kUpgradeDrink:
+            if (!drinkStation) {
+                drinkStation = std::make_unique<CDrinkStation>();
+                drawList.push_back(drinkStation.get());
+            }
+            drinkStation->Upgrade();
+            break;
+        case kUpgradeGas:
+            if (gasUpgrades < 3) {
+                ++gasUpgrades;
+                Tuning.kitchen.timeComplete -= kTicksPerSecond;
+            }
+            break;
+        case kUpgradeWaiter: waiter->Upgrade(); break;
+        case kUpgradeIncMood:
+            kitchen->AddSpeakers();
+            // The times between two mood losses grow: the guests stay patient longer.
+            if (moodStandUpgrades < 3) {
+                ++moodStandUpgrades;
+                for (int t = 0; t < kOrdinaryCustomerTypes; ++t) Tuning.customers[t].decMoodStand += 30;
+            }
+            if (moodSitUpgrades < 3) {
+                ++moodSitUpgrades;
+                for (int t = 0; t < kOrdinaryCustomerTypes; ++t) Tuning.customers[t].decMoodSit += 30;
+            }
+            break;
+        default: break;
+    }
+}
+
+void CLevel::FoldState(StateTrace& trace) const {
+    for (cObject* object : drawList) {
+        trace.foldValue(object->GetType());
+        trace.foldValue(object->state);
+        trace.foldReal(object->position.x);
+        trace.foldReal(object->position.y);
+        trace.foldValue(object->queuedVisits);
+    }
+    if (peopleList) peopleList->FoldState(trace);
+}

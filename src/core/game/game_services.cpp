@@ -1,3 +1,0 @@
-#include "game/game_services.h"
-
-GameServices* Services = nullptr;

@@ -1,0 +1,3 @@
+#include "game/model/game_services.h"
+
+GameServices* Services = nullptr;

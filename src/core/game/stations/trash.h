@@ -1,0 +1,29 @@
+#pragma once
+// The trash bin for the dirty plates.
+#include "game/data/init_game.h"
+#include "game/data/tuning_anims.h"
+#include "game/model/object.h"
+
+#include <string>
+
+class CTrash : public cObject {
+public:
+    CTrash() {
+        SetCell(Tuning.trash.pnt);
+        SetPosition(Tuning.trash.pos);
+        SetState(5);
+    }
+    ~CTrash() override = default;
+    int GetType() override { return kTypeTrash; }
+    int Load() override { return 0; }
+    void Update() override {}
+    void Draw() override { DrawStation(*this, picture_, Anims.trash.base, activePicture_, Anims.trash.active, shot_); }
+    Point2D GetMarkerOffset() override { return Tuning.trash.offsetFlag; }
+    Point2D SpriteSize() const { return StationSpriteSize(*this, Anims.trash.base, Anims.trash.active, shot_); }
+    OneShot& Action() { return shot_; }
+
+private:
+    std::string picture_ = WorldPicture("trash/trash.dds");
+    std::string activePicture_ = WorldPicture("trash/trash_active.dds");
+    OneShot shot_;
+};
