@@ -8,6 +8,7 @@
 #include "game/data/tuning.h"
 #include "game/day/service_effects.h"
 #include "game/model/counters.h"
+#include "game/model/random.h"
 #include "game/tables/table.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ protected:
         Input.leftHeld = false;
         Input.mouseX = Input.mouseY = 0;
         setServiceEffects(&effects);
-        std::srand(7);
+        SeedRandom(7);
     }
     void TearDown() override {
         setServiceEffects(nullptr);

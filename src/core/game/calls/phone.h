@@ -3,6 +3,7 @@
 #include "game/data/init_game.h"
 #include "game/data/tuning_anims.h"
 #include "game/model/object.h"
+#include "game/model/random.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class CPeopleList;
 
 class CPhone : public cObject {
 public:
-    CPhone() : ringSeed_(std::rand()) {
+    CPhone() : ringSeed_(RandomNumber()) {
         SetCell(Tuning.phone.pnt);
         SetPosition(Tuning.phone.pos);
         SetState(5);

@@ -71,7 +71,7 @@ void CPeopleList::AddBookedGroup(int size, int tableNumber, bool withSnack) {
         record.colours[i] = kColourVip;
     }
     if (withSnack) {
-        const bool menuWish = std::rand() % 2 == 0;
+        const bool menuWish = RandomNumber() % 2 == 0;
         const int seconds = RandomInRange(170, 425);
         (menuWish ? record.wish1 : record.wish2) = true;
         (menuWish ? record.wish1Seconds : record.wish2Seconds) = seconds;

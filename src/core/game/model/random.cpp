@@ -1,14 +1,21 @@
 #include "game/model/random.h"
 
-#include <cstdlib>
 #include <ctime>
 
 namespace {
-std::optional<unsigned> fixedSeed;
+uint32_t randomState = 1;
+std::optional<uint32_t> fixedSeed;
+}  // namespace
+
+int RandomNumber() {
+    randomState = randomState * 214013u + 2531011u;
+    return static_cast<int>((randomState >> 16) & 0x7FFFu);
 }
 
-int RandomInRange(int a, int b) { return a + std::rand() % (b - a + 1); }
+void SeedRandom(uint32_t seed) { randomState = seed; }
 
-void SetFixedRandomSeed(std::optional<unsigned> seed) { fixedSeed = seed; }
+int RandomInRange(int a, int b) { return a + RandomNumber() % (b - a + 1); }
 
-void SeedRandomFromTime() { std::srand(fixedSeed ? *fixedSeed : static_cast<unsigned>(std::time(nullptr))); }
+void SetFixedRandomSeed(std::optional<uint32_t> seed) { fixedSeed = seed; }
+
+void SeedRandomFromTime() { SeedRandom(fixedSeed ? *fixedSeed : static_cast<uint32_t>(std::time(nullptr))); }
