@@ -74,8 +74,11 @@ int Application::run() {
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
 
-    if (log_.openLog(G->settings.appFolder() + "Varnoc.log")) Log = &log_;
+    // A second copy of the game on the same folder keeps its own log beside the first one's.
+    const char* logName = G->settings.folderInUse() ? "Varnoc-2.log" : "Varnoc.log";
+    if (log_.openLog(G->settings.appFolder() + logName)) Log = &log_;
     writeBanner();
+    reportSettings();
 
     if (startUp() < 0) {
         logWrite("InitApp   FAILED\n");
@@ -86,6 +89,15 @@ int Application::run() {
     messageLoop();
     shutdown();
     return screenshotStatus(options_);
+}
+
+// What the settings found at start (a damaged save, a folder in use) goes to the log; when this
+// run will not save, the player is told once.
+void Application::reportSettings() {
+    for (const std::string& line : G->settings.startReport()) logWrite("%s\n", line.c_str());
+    if (!G->settings.startReport().empty()) logWrite("\n");
+    const std::string& notice = G->settings.playerNotice();
+    if (!notice.empty()) platform_.showError(kTitle, notice);
 }
 
 int Application::startUp() {
