@@ -332,6 +332,17 @@ TEST_F(Settings, SecondCopyOnTheFolderRunsWithoutSaving) {
     EXPECT_EQ(third.ProfileCount(), 1);
 }
 
+TEST_F(Settings, FolderThatCannotBeCreatedLeavesTheGameRunningWithoutSaving) {
+    fs::create_directories(dir);
+    ASSERT_TRUE(writeFileAtomically(file("blocker"), "a file where a folder should be"));
+    cSettings settings(file("blocker") + "/user");
+    EXPECT_FALSE(settings.folderReady());
+    EXPECT_FALSE(settings.savesEnabled());
+    EXPECT_FALSE(settings.playerNotice().empty());
+    EXPECT_NE(joined(settings.startReport()).find("cannot be created"), std::string::npos);
+    EXPECT_EQ(settings.AddProfile(u"Ada"), 0);  // the run goes on in memory
+}
+
 TEST_F(Settings, LeftoverTemporaryFileIsIgnoredAndReplaced) {
     {
         cSettings settings(dir);

@@ -20,9 +20,16 @@ cSettings::cSettings(const std::string& userDirOverride, SaveStorage& storage) :
     std::string shipped = dataPath("data/config/config.ini");
     appFolder_ = resolveAppFolder(userDirOverride, shipped);
     folderReady_ = prepareAppFolder(appFolder_, shipped);
-    if (!folderReady_) blockSaves("the folder " + appFolder_ + " cannot be created");
-    if (folderReady_) takeFolderLock();
-    load();
+    if (folderReady_) {
+        takeFolderLock();
+        load();
+    } else {
+        std::string why = std::strerror(errno);
+        blockSaves("the folder " + appFolder_ + " cannot be created");
+        report("Settings: the player folder " + appFolder_ + " cannot be created (" + why +
+               "); this run does not write the save");
+        playerNotice_ = "The player folder " + appFolder_ + " cannot be created.\nThis run will not save any progress.";
+    }
     starting_ = false;
 }
 
