@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "game/counters.h"
+#include "game/random.h"
 #include "platform/files.h"
 #include "ui/input_list.h"
 
@@ -109,7 +110,7 @@ int Application::startUp() {
 
     if (!G->window.createWindow(kTitle, kWidth, kHeight)) return -1;
 
-    G->sound.LoadAll();
+    G->sound.loadSounds(platform_.audio(), [](int n) { return RandomInRange(0, n - 1); });
     logWrite("Music & Sounds Loading   OK\n\n");
 
     ShowFps = config.showFps;
