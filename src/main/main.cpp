@@ -6,12 +6,14 @@
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "sdl/offscreen_graphics.h"
+#include "sdl/sdl_audio.h"
 #include "sdl/sdl_platform.h"
 
 #include <SDL.h>
 
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +84,11 @@ int main(int argc, char** argv) {
             }
             device = std::move(offscreen);
         }
-        host = std::make_unique<HeadlessPlatform>(options.frameMs, std::move(script), std::move(device));
+        // Silent, unless SDL_AUDIODRIVER names a driver (the disk driver captures the mix).
+        std::unique_ptr<AudioDevice> audio;
+        if (std::getenv("SDL_AUDIODRIVER")) audio = std::make_unique<SdlAudioDevice>();
+        host =
+            std::make_unique<HeadlessPlatform>(options.frameMs, std::move(script), std::move(device), std::move(audio));
     } else {
         if (!script.empty()) return fail("--input needs --headless");
         auto sdl = std::make_unique<SdlPlatform>();

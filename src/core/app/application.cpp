@@ -78,8 +78,11 @@ int Application::run() {
     SetFixedRandomSeed(options_.seed);
     G->gameLoop.SetDaysToPlay(options_.days);
 
-    if (log_.openLog(G->settings.appFolder() + "Varnoc.log")) Log = &log_;
+    // A second copy of the game on the same folder keeps its own log beside the first one's.
+    const char* logName = G->settings.folderInUse() ? "Varnoc-2.log" : "Varnoc.log";
+    if (log_.openLog(G->settings.appFolder() + logName)) Log = &log_;
     writeBanner();
+    reportSettings();
 
     if (startUp() < 0) {
         logWrite("InitApp   FAILED\n");
@@ -92,6 +95,15 @@ int Application::run() {
     return screenshotStatus(options_);
 }
 
+// What the settings found at start (a damaged save, a folder in use) goes to the log; when this
+// run will not save, the player is told once.
+void Application::reportSettings() {
+    for (const std::string& line : G->settings.startReport()) logWrite("%s\n", line.c_str());
+    if (!G->settings.startReport().empty()) logWrite("\n");
+    const std::string& notice = G->settings.playerNotice();
+    if (!notice.empty()) platform_.showError(kTitle, notice);
+}
+
 int Application::startUp() {
     const std::string configPath = G->settings.configPath();
     AppConfig config = readAppConfig(configPath);
@@ -101,7 +113,7 @@ int Application::startUp() {
 
     if (!G->window.createWindow(kTitle, kWidth, kHeight)) return -1;
 
-    G->sound.LoadAll();
+    G->sound.loadSounds(platform_.audio(), [](int n) { return RandomInRange(0, n - 1); });
     logWrite("Music & Sounds Loading   OK\n\n");
 
     ShowFps = config.showFps;

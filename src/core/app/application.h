@@ -23,6 +23,7 @@ public:
     void frame();
 
 private:
+    void reportSettings();
     int startUp();
     void messageLoop();
     void shutdown();

@@ -104,7 +104,7 @@ std::string usageText() {
            "  --help, --version       this text, the version\n"
            "  --data-dir DIR          folder that holds data/ and packs/\n"
            "  --user-dir DIR          writable folder instead of the per-user one\n"
-           "  --headless              no window, no sound, virtual clock\n"
+           "  --headless              no window, virtual clock; no sound unless SDL_AUDIODRIVER is set\n"
            "  --frames N              quit after N frames\n"
            "  --frame-ms MS           length of a headless frame (default 1/85 s)\n"
            "  --seed N                seed the random generator with N\n"

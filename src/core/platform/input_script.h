@@ -58,6 +58,7 @@ public:
     void showError(const std::string& c, const std::string& t) override { inner_.showError(c, t); }
     bool headless() const override { return inner_.headless(); }
     GraphicsDevice& graphics() override { return inner_.graphics(); }
+    AudioDevice& audio() override { return inner_.audio(); }
 
 private:
     void record(ScriptKind kind, int32_t a = 0, int32_t b = 0);

@@ -1,10 +1,15 @@
 #include "platform/platform.h"
 
+#include "platform/audio.h"
+
 #include <cassert>
 
 namespace {
 Platform* currentPlatform = nullptr;
-}
+NullAudioDevice silence;
+}  // namespace
+
+AudioDevice& Platform::audio() { return silence; }
 
 Platform& platform() {
     assert(currentPlatform && "no platform installed");

@@ -1,10 +1,11 @@
 #pragma once
 // The services the game asks of its host: a window with its messages, a clock, the mouse,
-// an error box. The SDL backend and the headless backend implement this interface;
-// nothing in core knows which one runs.
+// an error box, the drawing device and the sound output. The SDL backend and the headless backend implement this
+// interface; nothing in core knows which one runs.
 #include <cstdint>
 #include <string>
 
+class AudioDevice;
 class GraphicsDevice;
 
 // Messages the window procedure handles, as the host's events are translated into them.
@@ -68,6 +69,8 @@ public:
     virtual void showError(const std::string& caption, const std::string& text) = 0;
     virtual bool headless() const = 0;
     virtual GraphicsDevice& graphics() = 0;
+    // The sound output; hosts without one give a device that never opens.
+    virtual AudioDevice& audio();
 };
 
 // The platform the running program uses; set by the entry before start-up.

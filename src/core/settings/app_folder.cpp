@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 
+#include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -13,6 +15,17 @@ std::string withTrailingSlash(std::string path) {
         if (c == '\\') c = '/';
     if (path.empty() || path.back() != '/') path += '/';
     return path;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 std::string userDataHome() {
@@ -46,12 +59,24 @@ std::string resolveAppFolder(const std::string& overrideDir, const std::string& 
     return withTrailingSlash(userDataHome() + "/" + name);
 }
 
+bool seedUserConfig(const std::string& userConfig, const std::string& shippedConfigPath) {
+    if (fileExists(userConfig)) return false;
+    auto shipped = readWholeFile(shippedConfigPath);
+    if (!shipped) return false;
+    // The copy is complete and synced before it gets its name; linking never replaces a
+    // configuration that appeared meanwhile.
+    std::string temp = userConfig + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, *shipped) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::link(temp.c_str(), userConfig.c_str()) == 0;
+    ::unlink(temp.c_str());
+    return ok;
+}
+
 bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath) {
     if (!makePrivateDirectories(appFolder.substr(0, appFolder.size() - 1))) return false;
-    std::string userConfig = appFolder + "config.ini";
-    if (createPrivateFileIfNew(userConfig)) {
-        auto shipped = readWholeFile(shippedConfigPath);
-        if (shipped) writeFileAtomically(userConfig, *shipped);
-    }
+    seedUserConfig(appFolder + "config.ini", shippedConfigPath);
     return true;
 }

@@ -10,5 +10,9 @@ std::string sanitizeAppFolder(const std::string& name);
 // it stands; otherwise $XDG_DATA_HOME (default ~/.local/share) followed by AppFolder.
 std::string resolveAppFolder(const std::string& overrideDir, const std::string& shippedConfigPath);
 
+// Copies the shipped configuration to config.ini when the user has none; true when copied.
+// A copy that fails leaves no file behind, so the next start tries again.
+bool seedUserConfig(const std::string& userConfig, const std::string& shippedConfigPath);
+
 // Creates the folder (0700) and seeds config.ini from the shipped copy when the user has none.
 bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath);

@@ -9,11 +9,12 @@ bool isMouseEvent(ScriptKind k) {
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(double frameMs, std::vector<ScriptEvent> script,
-                                   std::unique_ptr<GraphicsDevice> device)
+                                   std::unique_ptr<GraphicsDevice> device, std::unique_ptr<AudioDevice> audio)
     : frameUnits_(msToClockUnits(frameMs)),
       clock_(1000 * kClockUnitsPerMs),  // the timer takes a previous time of 0 for "no frame yet"
       script_(std::move(script)),
-      device_(std::move(device)) {
+      device_(std::move(device)),
+      audio_(std::move(audio)) {
     if (!device_) device_ = std::make_unique<NullGraphicsDevice>();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// No window, no sound: a virtual clock that advances by a fixed frame length and input that
-// comes from a script. Nothing here reads the wall clock, so runs repeat exactly.
+// No window: a virtual clock that advances by a fixed frame length and input that comes from a
+// script. Nothing here reads the wall clock, so runs repeat exactly. No sound either, unless the
+// caller hands in an audio device (a run that captures its mix).
 #include "engine/timer.h"
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
@@ -14,7 +16,8 @@
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(double frameMs, std::vector<ScriptEvent> script = {},
-                              std::unique_ptr<GraphicsDevice> device = nullptr);
+                              std::unique_ptr<GraphicsDevice> device = nullptr,
+                              std::unique_ptr<AudioDevice> audio = nullptr);
 
     bool createWindow(const std::string&, int, int, bool) override { return true; }
     void showWindow() override;
@@ -32,6 +35,7 @@ public:
     void showError(const std::string& caption, const std::string& text) override;
     bool headless() const override { return true; }
     GraphicsDevice& graphics() override { return *device_; }
+    AudioDevice& audio() override { return audio_ ? *audio_ : Platform::audio(); }
 
     // Input from another source (the automatic player) joins the script's.
     void injectMouseMove(int x, int y);
@@ -49,6 +53,7 @@ private:
     size_t nextMouse_ = 0, nextMessage_ = 0;
     std::deque<Message> queue_;
     std::unique_ptr<GraphicsDevice> device_;
+    std::unique_ptr<AudioDevice> audio_;
     bool acquired_ = false;
     int32_t x_ = 400, y_ = 350, lastReadX_ = 400, lastReadY_ = 350, wheel_ = 0;
     uint8_t buttons_[8] = {};

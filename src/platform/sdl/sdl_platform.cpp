@@ -83,6 +83,7 @@ SdlPlatform::SdlPlatform() {
 }
 
 SdlPlatform::~SdlPlatform() {
+    audio_.close();  // the mixer closes before SDL quits
     graphics_.reset();
     destroyWindow();
     if (initialised_) SDL_Quit();

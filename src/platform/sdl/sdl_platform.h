@@ -1,8 +1,9 @@
 #pragma once
 // The desktop host: an SDL2 window with an OpenGL context, its events turned into the game's
-// window messages, the mouse, the clock and the error box.
+// window messages, the mouse, the clock, the error box and the SDL2_mixer sound output.
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "sdl/sdl_audio.h"
 
 #include <SDL.h>
 
@@ -32,6 +33,7 @@ public:
     void showError(const std::string& caption, const std::string& text) override;
     bool headless() const override { return false; }
     GraphicsDevice& graphics() override { return *graphics_; }
+    AudioDevice& audio() override { return audio_; }
 
     SDL_Window* window() const { return window_; }
 
@@ -43,6 +45,7 @@ private:
     bool initialised_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<GraphicsDevice> graphics_;
+    SdlAudioDevice audio_;
     std::deque<Message> queue_;
     bool fullScreen_ = false;
     bool acquired_ = false;

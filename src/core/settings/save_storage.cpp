@@ -1,0 +1,97 @@
+#include "settings/save_storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+class PosixFile : public WritableFile {
+public:
+    explicit PosixFile(int fd) : fd_(fd) {}
+    ~PosixFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    long write(std::string_view bytes) override {
+        ssize_t n;
+        do {
+            n = ::write(fd_, bytes.data(), bytes.size());
+        } while (n < 0 && errno == EINTR);
+        return static_cast<long>(n);
+    }
+    bool sync() override { return ::fsync(fd_) == 0; }
+    bool close() override {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+class PosixStorage : public SaveStorage {
+public:
+    Read readFile(const std::string& path, std::string& bytes) override {
+        // Non-blocking, so that a pipe planted in its place cannot hang the start.
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
+        bool ok = readAll(fd, bytes);
+        int savedErrno = errno;
+        ::close(fd);
+        errno = savedErrno;
+        return ok ? Read::Ok : Read::Failed;
+    }
+
+    std::unique_ptr<WritableFile> createFile(const std::string& path) override {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return nullptr;
+        return std::make_unique<PosixFile>(fd);
+    }
+
+    bool replaceFile(const std::string& from, const std::string& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    bool removeFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+
+    bool syncFolder(const std::string& folder) override {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool ok = ::fsync(fd) == 0;
+        int savedErrno = errno;
+        ::close(fd);
+        errno = savedErrno;
+        return ok;
+    }
+
+private:
+    static bool readAll(int fd, std::string& bytes) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return false;
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        bytes.clear();
+        char buffer[16384];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0) return true;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+    }
+};
+
+}  // namespace
+
+SaveStorage& systemSaveStorage() {
+    static PosixStorage storage;
+    return storage;
+}

@@ -1,0 +1,379 @@
+#include "settings/settings.h"
+#include "base/log.h"
+#include "platform/files.h"
+#include "settings/app_folder.h"
+#include "settings/save_format.h"
+
+#include "faulty_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+struct Settings : ::testing::Test {
+    std::string dir;
+
+    void SetUp() override {
+        dir = ::testing::TempDir() + "/tw_settings_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+    }
+    std::string file(const std::string& name) const { return dir + "/" + name; }
+    std::string savedBytes() const { return readWholeFile(file("data.ssp")).value_or(""); }
+    void writeSave(const std::string& bytes) {
+        fs::create_directories(dir);
+        ASSERT_TRUE(writeFileAtomically(file("data.ssp"), bytes));
+    }
+};
+
+TEST_F(Settings, FirstRunWritesAFreshPrivateSave) {
+    {
+        cSettings settings(dir);
+        EXPECT_TRUE(settings.startReport().empty());
+        EXPECT_TRUE(settings.playerNotice().empty());
+        EXPECT_EQ(settings.ProfileCount(), 0);
+        EXPECT_EQ(settings.CurrentProfile(), nullptr);
+        EXPECT_EQ(settings.SoundVolume(), -1);
+        EXPECT_EQ(settings.MusicVolume(), -1);
+        EXPECT_EQ(settings.HighScoreName(1, 9), u"---");
+    }
+    EXPECT_EQ(savedBytes(), encodeSave(freshSaveData()));
+    struct stat st {};
+    ASSERT_EQ(::stat(file("data.ssp").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(Settings, WhatOneRunSavesTheNextLoads) {
+    {
+        cSettings settings(dir);
+        settings.AddProfile(u"Ada");
+        settings.AddProfile(u"B\u00e9a");
+        settings.SetCurrentProfile(1);
+        settings.RecordCareerDay(23, 15200, 3);
+        settings.InsertHighScore(0, u"B\u00e9a", 15200);
+        settings.InsertHighScore(1, u"Ada", 880);
+        settings.SetVolumes(35, 80);
+        settings.GetProfile(0)->reachedDay = 4;  // changed in place, saved at the end
+    }
+    cSettings settings(dir);
+    EXPECT_TRUE(settings.startReport().empty()) << joined(settings.startReport());
+    ASSERT_EQ(settings.ProfileCount(), 2);
+    EXPECT_EQ(settings.CurrentProfileIndex(), 1);
+    const ProfileRecord* bea = settings.CurrentProfile();
+    EXPECT_EQ(nameText(bea->name), u"B\u00e9a");
+    EXPECT_EQ(bea->reachedDay, 23);
+    EXPECT_EQ(bea->hasSavedDay, 1);
+    EXPECT_EQ(bea->savedDay, 23);
+    EXPECT_EQ(bea->savedScore, 15200);
+    EXPECT_EQ(bea->savedStars, 3);
+    EXPECT_EQ(settings.GetProfile(0)->reachedDay, 4);
+    EXPECT_EQ(settings.HighScoreName(0, 0), u"B\u00e9a");
+    EXPECT_EQ(settings.HighScore(0, 0), 15200);
+    EXPECT_EQ(settings.HighScoreName(1, 0), u"Ada");
+    EXPECT_EQ(settings.HighScore(1, 0), 880);
+    EXPECT_EQ(settings.SoundVolume(), 35);
+    EXPECT_EQ(settings.MusicVolume(), 80);
+}
+
+TEST_F(Settings, ChangesThatMatterAreSavedAtOnce) {
+    cSettings settings(dir);
+    auto profilesOnDisk = [&] { return readSave(savedBytes()).data.profiles.size(); };
+    settings.AddProfile(u"Ada");
+    EXPECT_EQ(profilesOnDisk(), 1u);
+    settings.AddProfile(u"Bo");
+    settings.RemoveProfile(0);
+    EXPECT_EQ(profilesOnDisk(), 1u);
+    settings.InsertHighScore(1, u"Bo", 50);
+    EXPECT_EQ(readSave(savedBytes()).data.highScores[1][0].score, 50);
+    settings.SetVolumes(10, 20);
+    EXPECT_EQ(readSave(savedBytes()).data.musicVolume, 20);
+    settings.RecordCareerDay(5, 700, 1);
+    EXPECT_EQ(readSave(savedBytes()).data.profiles[0].savedDay, 5);
+}
+
+TEST_F(Settings, ProfilesStayWithinTheirBounds) {
+    cSettings settings(dir);
+    EXPECT_EQ(settings.GetProfile(0), nullptr);
+    EXPECT_FALSE(settings.RemoveProfile(0));
+    settings.RecordCareerDay(3, 100, 2);  // no player: nothing to record
+    EXPECT_EQ(settings.AddProfile(std::u16string(60, u'n')), 0);
+    EXPECT_EQ(nameText(settings.GetProfile(0)->name), std::u16string(49, u'n'));
+    settings.AddProfile(u"Bo");
+    settings.AddProfile(u"Cy");
+    EXPECT_EQ(settings.FindProfile(u"Bo"), 1);
+    EXPECT_EQ(settings.FindProfile(u"B"), -1);
+    EXPECT_EQ(settings.GetProfile(3), nullptr);
+    EXPECT_EQ(settings.GetProfile(-1), nullptr);
+
+    settings.SetCurrentProfile(2);
+    settings.RemoveProfile(0);  // a profile before the current one: it still names Cy
+    EXPECT_EQ(nameText(settings.CurrentProfile()->name), u"Cy");
+    settings.RemoveProfile(1);  // the current one, last in the list
+    EXPECT_EQ(settings.CurrentProfileIndex(), 0);
+    settings.RemoveProfile(0);
+    EXPECT_EQ(settings.CurrentProfile(), nullptr);
+    settings.SetCurrentProfile(5);
+    EXPECT_EQ(settings.CurrentProfileIndex(), 0);
+}
+
+TEST_F(Settings, CareerDayKeepsTheHighestDayReached) {
+    cSettings settings(dir);
+    settings.AddProfile(u"Ada");
+    settings.RecordCareerDay(12, 900, 2);
+    settings.RecordCareerDay(4, 300, 1);
+    const ProfileRecord* p = settings.CurrentProfile();
+    EXPECT_EQ(p->reachedDay, 12);
+    EXPECT_EQ(p->savedDay, 4);
+    EXPECT_EQ(p->savedScore, 300);
+    EXPECT_EQ(p->savedStars, 1);
+}
+
+TEST_F(Settings, HighScoresTakeNewEntriesBelowEqualOnes) {
+    cSettings settings(dir);
+    const int scores[] = {900, 800, 800, 700, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) settings.HighScoreAt(0, i)->score = scores[i];
+    settings.SetHighScoreName(0, 3, u"Old");
+
+    EXPECT_EQ(settings.InsertHighScore(0, u"New", 800), 3);
+    const int expected[] = {900, 800, 800, 800, 700, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(settings.HighScore(0, i), expected[i]) << i;
+    EXPECT_EQ(settings.HighScoreName(0, 3), u"New");
+    EXPECT_EQ(settings.HighScoreName(0, 4), u"Old");
+    EXPECT_EQ(settings.HighScore(1, 0), 0);  // the other table is untouched
+
+    EXPECT_EQ(settings.InsertHighScore(0, u"Zero", 0), -1);
+    for (int i = 0; i < 10; ++i) settings.HighScoreAt(1, i)->score = 1000 - i;
+    EXPECT_EQ(settings.InsertHighScore(1, u"Low", 991), -1);  // ten better or equal scores
+    EXPECT_EQ(settings.InsertHighScore(1, u"Top", 5000), 0);
+    EXPECT_EQ(settings.HighScore(1, 9), 992);  // the last entry fell off
+    EXPECT_EQ(settings.HighScoreAt(2, 0), nullptr);
+    EXPECT_EQ(settings.HighScoreAt(0, 10), nullptr);
+    EXPECT_EQ(settings.InsertHighScore(2, u"X", 10), -1);
+}
+
+TEST_F(Settings, ResetRestoresTheHeaderAndNamesButKeepsProfilesAndScores) {
+    cSettings settings(dir);
+    settings.AddProfile(u"Ada");
+    settings.AddProfile(u"Bo");
+    settings.SetCurrentProfile(1);
+    settings.SetVolumes(20, 30);
+    settings.InsertHighScore(0, u"Ada", 500);
+    EXPECT_TRUE(settings.SaveSettings(true));
+    EXPECT_EQ(settings.CurrentProfileIndex(), 0);
+    EXPECT_EQ(settings.SoundVolume(), -1);
+    EXPECT_EQ(settings.HighScoreName(0, 0), u"---");
+    EXPECT_EQ(settings.HighScore(0, 0), 500);
+    EXPECT_EQ(readSave(savedBytes()).data.profiles.size(), 2u);
+}
+
+TEST_F(Settings, DestructorLogsAroundItsSave) {
+    fs::create_directories(dir);
+    cLog log;
+    ASSERT_TRUE(log.openLog(file("test.log")));
+    Log = &log;
+    { cSettings settings(dir); }
+    Log = nullptr;
+    log.closeLog();
+    std::string text = readWholeFile(file("test.log")).value_or("");
+    EXPECT_NE(text.find("\n--- ~cSettings() ---\nbegin SaveSettings\nend SaveSettings\nend destructor\n"),
+              std::string::npos)
+        << text;
+}
+
+// A save made by hand (one profile "Ann"), damaged in each way a file can be damaged.
+std::string oneProfileSave() {
+    SaveData data = freshSaveData();
+    data.soundVolume = 70;
+    data.highScores[0][0].score = 4000;
+    ProfileRecord ann;
+    setName(ann.name, u"Ann");
+    ann.reachedDay = 9;
+    data.profiles.push_back(ann);
+    return encodeSave(data);
+}
+
+void put32(std::string& bytes, size_t offset, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
+}
+
+std::string damaged(size_t offset, uint32_t value) {
+    std::string bytes = oneProfileSave();
+    put32(bytes, offset, value);
+    return bytes;
+}
+
+struct DamageCase {
+    const char* what;
+    std::string bytes;
+    const char* logged;  // part of the report
+    bool startedFresh;   // a fresh save replaced it (not a save at all)
+    int profiles;        // the profiles this run keeps
+};
+
+TEST_F(Settings, DamagedSavesAreKeptLoggedAndReplaced) {
+    std::string unterminated = oneProfileSave();
+    for (size_t i = 2100; i < 2200; i += 2) unterminated[i] = 'z';
+    const DamageCase cases[] = {
+        {"empty", "", "not a save file: the file is empty", true, 0},
+        {"short", oneProfileSave().substr(0, 40), "has 40 bytes", true, 0},
+        {"wrong magic", damaged(0, 0x4D5A), "instead of the save mark", true, 0},
+        {"count too large", damaged(2096, 9), "count is 9 but the file holds 1", false, 1},
+        {"truncated record", oneProfileSave().substr(0, 2150), "count is 1 but the file holds 0", false, 0},
+        {"name without terminator", unterminated, "profile 0: name without terminator", false, 1},
+        {"current profile out of range", damaged(4, 3), "currentProfile 3", false, 1},
+        {"day out of range", damaged(2200, 200), "reachedDay 200 outside 0..59", false, 1},
+        {"saved day out of range", damaged(2208, 0x80000000u), "the saved day is dropped", false, 1},
+        {"volume out of range", damaged(12, 101), "musicVolume 101", false, 1},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        writeSave(c.bytes);
+        {
+            cSettings settings(dir);
+            std::string report = joined(settings.startReport());
+            EXPECT_NE(report.find(c.logged), std::string::npos) << report;
+            EXPECT_NE(report.find("data.ssp.bad"), std::string::npos) << report;
+            EXPECT_TRUE(settings.savesEnabled());
+            EXPECT_TRUE(settings.playerNotice().empty());
+            EXPECT_EQ(settings.ProfileCount(), c.profiles);
+            if (!c.startedFresh) {
+                EXPECT_EQ(settings.SoundVolume(), 70);
+            }
+        }
+        EXPECT_EQ(readWholeFile(file("data.ssp.bad")), c.bytes);
+        // What replaced it is sound: the next start has nothing to say.
+        cSettings again(dir);
+        EXPECT_TRUE(again.startReport().empty()) << joined(again.startReport());
+        EXPECT_EQ(again.ProfileCount(), c.profiles);
+    }
+}
+
+TEST_F(Settings, DamagedCopiesAreNumberedAndNeverReplaced) {
+    writeSave("junk");
+    ASSERT_TRUE(writeFileAtomically(file("data.ssp.bad"), "older"));
+    ASSERT_TRUE(writeFileAtomically(file("data.ssp.bad.2"), "oldest"));
+    { cSettings settings(dir); }
+    EXPECT_EQ(readWholeFile(file("data.ssp.bad")), "older");
+    EXPECT_EQ(readWholeFile(file("data.ssp.bad.2")), "oldest");
+    EXPECT_EQ(readWholeFile(file("data.ssp.bad.3")), "junk");
+}
+
+TEST_F(Settings, DamagedSaveThatCannotBeKeptIsNotOverwritten) {
+    const std::string bytes = damaged(2096, 9);
+    writeSave(bytes);
+    FaultyStorage storage;
+    storage.faults.fullDiskAt = 0;
+    {
+        cSettings settings(dir, storage);
+        EXPECT_FALSE(settings.savesEnabled());
+        EXPECT_FALSE(settings.playerNotice().empty());
+        EXPECT_NE(joined(settings.startReport()).find("cannot be kept"), std::string::npos);
+        EXPECT_EQ(settings.ProfileCount(), 1);  // the player still plays with what could be read
+        settings.AddProfile(u"New");
+    }
+    EXPECT_EQ(savedBytes(), bytes);
+    EXPECT_FALSE(fs::exists(file("data.ssp.bad")));
+}
+
+TEST_F(Settings, UnreadableSaveIsNeitherReplacedNorTreatedAsAFirstRun) {
+    const std::string bytes = oneProfileSave();
+    writeSave(bytes);
+    for (int error : {EACCES, EMFILE, EIO}) {
+        SCOPED_TRACE(error);
+        FaultyStorage storage;
+        storage.faults.readError = error;
+        {
+            cSettings settings(dir, storage);
+            EXPECT_FALSE(settings.savesEnabled());
+            EXPECT_EQ(settings.ProfileCount(), 0);
+            EXPECT_NE(joined(settings.startReport()).find("cannot be read"), std::string::npos);
+            EXPECT_FALSE(settings.playerNotice().empty());
+            settings.AddProfile(u"Ghost");
+            EXPECT_FALSE(settings.SaveSettings(true));
+        }
+        EXPECT_EQ(savedBytes(), bytes);
+    }
+}
+
+TEST_F(Settings, SecondCopyOnTheFolderRunsWithoutSaving) {
+    auto first = std::make_unique<cSettings>(dir);
+    first->AddProfile(u"Ada");
+    const std::string firstSave = savedBytes();
+    {
+        cSettings second(dir);
+        EXPECT_TRUE(second.folderInUse());
+        EXPECT_FALSE(second.savesEnabled());
+        EXPECT_NE(second.playerNotice().find("already running"), std::string::npos);
+        EXPECT_EQ(second.ProfileCount(), 1);  // it sees the progress, but does not write it
+        second.AddProfile(u"Intruder");
+        EXPECT_FALSE(second.SaveSettings(false));
+        std::string report = joined(second.startReport());
+        EXPECT_EQ(report.find("SaveSettings"), std::string::npos) << report;  // nothing tried yet
+    }
+    EXPECT_EQ(savedBytes(), firstSave);
+    EXPECT_TRUE(first->folderInUse() == false && first->savesEnabled());
+    first.reset();
+    cSettings third(dir);  // the lock went with the first copy
+    EXPECT_FALSE(third.folderInUse());
+    EXPECT_EQ(third.ProfileCount(), 1);
+}
+
+TEST_F(Settings, FolderThatCannotBeCreatedLeavesTheGameRunningWithoutSaving) {
+    fs::create_directories(dir);
+    ASSERT_TRUE(writeFileAtomically(file("blocker"), "a file where a folder should be"));
+    cSettings settings(file("blocker") + "/user");
+    EXPECT_FALSE(settings.folderReady());
+    EXPECT_FALSE(settings.savesEnabled());
+    EXPECT_FALSE(settings.playerNotice().empty());
+    EXPECT_NE(joined(settings.startReport()).find("cannot be created"), std::string::npos);
+    EXPECT_EQ(settings.AddProfile(u"Ada"), 0);  // the run goes on in memory
+}
+
+TEST_F(Settings, LeftoverTemporaryFileIsIgnoredAndReplaced) {
+    {
+        cSettings settings(dir);
+        settings.AddProfile(u"Ada");
+    }
+    ASSERT_TRUE(writeFileAtomically(file("data.ssp.tmp"), "half a save"));
+    cSettings settings(dir);
+    EXPECT_TRUE(settings.startReport().empty());
+    EXPECT_EQ(settings.ProfileCount(), 1);
+    settings.AddProfile(u"Bo");
+    EXPECT_FALSE(fs::exists(file("data.ssp.tmp")));
+    EXPECT_EQ(readSave(savedBytes()).data.profiles.size(), 2u);
+}
+
+TEST_F(Settings, UserConfigIsSeededOnceAndOnlyWhole) {
+    fs::create_directories(dir);
+    const std::string shipped = file("shipped.ini");
+    const std::string user = file("config.ini");
+    EXPECT_FALSE(seedUserConfig(user, shipped));  // nothing to copy: no empty file is left
+    EXPECT_FALSE(fs::exists(user));
+    ASSERT_TRUE(writeFileAtomically(shipped, "[CONFIG]\nFullScreen=1\n"));
+    EXPECT_TRUE(seedUserConfig(user, shipped));
+    EXPECT_EQ(readWholeFile(user), "[CONFIG]\nFullScreen=1\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(user.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_TRUE(writeFileAtomically(user, "[CONFIG]\nFullScreen=0\n"));
+    EXPECT_FALSE(seedUserConfig(user, shipped));  // an edited configuration survives
+    EXPECT_EQ(readWholeFile(user), "[CONFIG]\nFullScreen=0\n");
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("config.ini."), std::string::npos) << entry.path();
+}
+
+}  // namespace
