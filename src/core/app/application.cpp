@@ -9,7 +9,6 @@
 #include "ui/display_list.h"
 #include "ui/gallery.h"
 #include "ui/input_list.h"
-#include "ui/ui_sound.h"
 
 #include <cstdio>
 #include <string>
@@ -65,7 +64,6 @@ Application::Application(const Options& options, Platform& platform) : options_(
 
 Application::~Application() {
     gallery_.reset();
-    setUiSoundCatalogue(nullptr);
     G = nullptr;
     globals_.reset();
     Log = nullptr;
@@ -83,7 +81,6 @@ int Application::run() {
     globals_.reset();
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
-    setUiSoundCatalogue(&G->sound);
 
     // A second copy of the game on the same folder keeps its own log beside the first one's.
     const char* logName = G->settings.folderInUse() ? "Varnoc-2.log" : "Varnoc.log";

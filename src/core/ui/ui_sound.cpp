@@ -2,14 +2,8 @@
 
 #include "audio/sound.h"
 
-namespace {
-cSound* soundCatalogue = nullptr;
-}
-
-void setUiSoundCatalogue(cSound* catalogue) { soundCatalogue = catalogue; }
-
 void playUiSound(const char* name) {
-    if (soundCatalogue) soundCatalogue->play(name);
+    if (cSound* catalogue = cSound::Instance()) catalogue->play(name);
 }
 
 UiCallback lookWithSound(const char* name, const UiCallback& look) {

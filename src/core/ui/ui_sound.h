@@ -1,11 +1,8 @@
 #pragma once
-// The interface's sounds, played by name through the sound catalogue the shell connects.
+// The interface's sounds, played by name through the sound catalogue.
 #include "ui/callbacks.h"
 
-class cSound;
-
-void setUiSoundCatalogue(cSound* catalogue);
-// Plays the named effect when a catalogue is connected.
+// Plays the named effect when the catalogue exists.
 void playUiSound(const char* name);
 // A look callback that plays the named sound, then does what `look` does.
 UiCallback lookWithSound(const char* name, const UiCallback& look);
