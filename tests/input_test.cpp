@@ -2,6 +2,7 @@
 #include "engine/timer.h"
 #include "headless/headless_platform.h"
 #include "ui/input_list.h"
+#include "ui/view.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,9 @@
 
 namespace {
 
-struct RecordingView : iInputView {
-    bool active = true;
+struct RecordingView : cView {
+    RecordingView() : cView(nullptr) {}
     std::vector<MouseEvent> events;
-    bool isActive() const override { return active; }
     void OnMouseEvent(MouseEvent e) override { events.push_back(e); }
 };
 
@@ -105,7 +105,7 @@ TEST_F(InputFixture, LostMouseKeepsTheButtonsSoNoReleaseIsLost) {
 
 TEST_F(InputFixture, InactiveViewLeavesTheListAndHearsNothing) {
     RecordingView other;
-    other.active = false;
+    other.Disable();
     inputList().add(&other);
     host.injectMouseButton(1, true);
     poll();
@@ -115,9 +115,9 @@ TEST_F(InputFixture, InactiveViewLeavesTheListAndHearsNothing) {
 }
 
 TEST(InputListWalk, ViewMayRemoveTheNextViewWhileHandling) {
-    struct Remover : iInputView {
-        iInputView* victim = nullptr;
-        bool isActive() const override { return true; }
+    struct Remover : cView {
+        Remover() : cView(nullptr) {}
+        iView* victim = nullptr;
         void OnMouseEvent(MouseEvent) override { inputList().remove(victim); }
     };
     Remover remover;

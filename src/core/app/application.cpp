@@ -6,6 +6,8 @@
 #include "game/model/counters.h"
 #include "game/model/random.h"
 #include "platform/files.h"
+#include "ui/display_list.h"
+#include "ui/gallery.h"
 #include "ui/input_list.h"
 
 #include <cstdio>
@@ -61,6 +63,7 @@ Application::Application(const Options& options, Platform& platform) : options_(
 }
 
 Application::~Application() {
+    gallery_.reset();
     G = nullptr;
     globals_.reset();
     Log = nullptr;
@@ -73,6 +76,10 @@ int Application::run() {
     resetAppState();
     ResetGameCounters();
     screenshotState = options_.screenshotFile.empty() ? Screenshot::NotAsked : Screenshot::Pending;
+    // The old run's singletons must be gone before the new ones are made.
+    gallery_.reset();
+    G = nullptr;
+    globals_.reset();
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
     SetFixedRandomSeed(options_.seed);
@@ -90,7 +97,12 @@ int Application::run() {
         shutdown();
         return 1;
     }
+    if (!options_.uiGallery.empty() && !openGallery()) {
+        shutdown();
+        return 1;
+    }
     messageLoop();
+    if (gallery_) std::fputs(gallery_->Report().c_str(), stdout);
     shutdown();
     return screenshotStatus(options_);
 }
@@ -201,6 +213,22 @@ void Application::startGameFromOptions() {
     }
 }
 
+// The widget gallery stands in for the menus: updated each frame in menu mode, drawn through
+// the display list like every view.
+bool Application::openGallery() {
+    gallery_ = std::make_unique<cUiGallery>();
+    std::string error;
+    if (!gallery_->Load(options_.uiGallery, error)) {
+        std::fprintf(stderr, "tumblewick: %s\n", error.c_str());
+        gallery_.reset();
+        return false;
+    }
+    AcquireViewResources(*gallery_);
+    gallery_->ParentShown();
+    gallery_->ParentActivated();
+    return true;
+}
+
 void Application::messageLoop() {
     if (options_.frames == 0) platform_.postQuit();
     Message message;
@@ -293,6 +321,7 @@ void Application::frame() {
                 switchIntoMenus();
             }
             G->menus.Update();
+            if (gallery_) gallery_->Update();
         } else if (AppMode == 1) {
             if (ModeSwitchPending) {
                 ModeSwitchPending = false;
@@ -308,6 +337,7 @@ void Application::frame() {
         G->render.beginScene();
         G->render.clear(kOpaqueBlack);
         if (AppMode == 1) G->gameLoop.Draw();
+        displayList().draw(G->render);
     } else {
         G->sound.SetNormalMusicVolume();
         G->comics.FrameStep();
@@ -317,6 +347,7 @@ void Application::frame() {
         G->input.pollInput(FullScreen != 0, inputList());
         G->render.beginScene();
         G->render.clear(kOpaqueBlack);
+        displayList().draw(G->render);
     }
     if (ShowFps) drawFrameRate();
     G->render.endScene();
@@ -377,6 +408,7 @@ void Application::toggleFullScreen() {
 }
 
 void Application::shutdown() {
+    gallery_.reset();
     // The running day writes the profile and stops its sounds: unload it while both exist.
     G->gameLoop.Unload();
     G->input.releaseInput();

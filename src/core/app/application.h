@@ -8,6 +8,7 @@
 #include <memory>
 
 struct Globals;
+class cUiGallery;
 
 class Application {
 public:
@@ -33,11 +34,13 @@ private:
     void startGameFromOptions();
     void toggleFullScreen();
     void drawFrameRate();
+    bool openGallery();
 
     const Options& options_;
     Platform& platform_;
     cLog log_;  // outlives the global objects, so their destructors can log
     std::unique_ptr<Globals> globals_;
+    std::unique_ptr<cUiGallery> gallery_;
     uint64_t framesRun_ = 0;
     bool logoEnabled_ = false;
     uint64_t startTime_ = 0;

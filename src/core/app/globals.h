@@ -27,7 +27,10 @@ struct FlyingScoreTextList {
 
 struct Globals {
     // The game's services point at the objects below from construction until destruction starts.
-    explicit Globals(const std::string& userDirOverride) : settings(userDirOverride) { Services = &gameServices; }
+    explicit Globals(const std::string& userDirOverride) : settings(userDirOverride) {
+        Services = &gameServices;
+        setResourceManager(&resources);
+    }
     ~Globals() { Services = nullptr; }
     Globals(const Globals&) = delete;
     Globals& operator=(const Globals&) = delete;

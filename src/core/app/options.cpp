@@ -66,6 +66,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         {"--record", textInto(o.recordFile)},
         {"--screenshot", textInto(o.screenshotFile)},
         {"--at-frame", intInto(o.screenshotFrame, 0, INT64_MAX)},
+        {"--ui-gallery", textInto(o.uiGallery)},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -96,6 +97,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = "--day and --endless exclude each other";
     else if (!o.screenshotFile.empty() && o.screenshotFrame < 0)
         r.error = "--screenshot needs --at-frame";
+    else if (!o.uiGallery.empty() && (o.day >= 0 || o.endless >= 0))
+        r.error = "--ui-gallery shows the widgets without a game: leave out --day and --endless";
     return r;
 }
 
@@ -114,5 +117,7 @@ std::string usageText() {
            "  --record FILE           record this run's input\n"
            "  --bot                   an automatic player drives the mouse\n"
            "  --summary               print one JSON line of results at exit\n"
-           "  --screenshot FILE --at-frame N   save the picture of frame N as PNG\n";
+           "  --screenshot FILE --at-frame N   save the picture of frame N as PNG\n"
+           "  --ui-gallery FILE.xml   show every widget of the layout (developers); prints their\n"
+           "                          states at exit\n";
 }

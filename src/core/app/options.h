@@ -25,6 +25,7 @@ struct Options {
     bool summary = false;
     std::string screenshotFile;
     int64_t screenshotFrame = -1;
+    std::string uiGallery;  // a widget gallery layout shown instead of the menus
 };
 
 struct ParseResult {

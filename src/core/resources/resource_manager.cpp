@@ -66,7 +66,20 @@ std::vector<std::vector<uint8_t>> readLevelPack(const std::string& packPath, con
 }
 }  // namespace
 
-cResourceManager::~cResourceManager() = default;
+namespace {
+cResourceManager* runManager = nullptr;
+}
+
+cResourceManager& resourceManager() {
+    assert(runManager && "resource manager used outside a run");
+    return *runManager;
+}
+
+void setResourceManager(cResourceManager* manager) { runManager = manager; }
+
+cResourceManager::~cResourceManager() {
+    if (runManager == this) runManager = nullptr;
+}
 
 // Returns the cached record, or loads one (into the record released earlier for the path, if
 // any) and enters it. A failed load enters nothing; the record goes back to the released ones.

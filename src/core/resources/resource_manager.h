@@ -80,3 +80,8 @@ private:
     std::map<std::string, FailedPicture, std::less<>> failedPictures_;
     PictureLoaders loaders_;
 };
+
+// The run's resource manager, for the views that fetch their pictures and fonts by path. The
+// shell installs it; it stays installed until that manager is destroyed.
+cResourceManager& resourceManager();
+void setResourceManager(cResourceManager* manager);

@@ -1,31 +1,32 @@
 #pragma once
-// The views that receive mouse events, walked in their order for every event. A view may add
-// or remove views while it handles an event; removed entries are skipped and dropped after.
+// The views that receive mouse events, in the order they were made. Every event walks the
+// views that were in the list when it began: a view that has stopped being active leaves the
+// list instead of receiving it, a view deleted or added by a handler during the walk is
+// skipped, and views may show, hide, enable or disable others meanwhile.
 #include "engine/mouse_event.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
-class iInputView {
-public:
-    virtual ~iInputView() = default;
-    virtual bool isActive() const = 0;
-    virtual void OnMouseEvent(MouseEvent event) = 0;
-};
+class iView;
 
 class InputList final : public MouseEventSink {
 public:
-    void add(iInputView* view);
-    void remove(iInputView* view);
-    bool contains(const iInputView* view) const;
+    // Enters the view; a view already in the list stays as it is.
+    void add(iView* view);
+    void remove(iView* view);
+    bool contains(const iView* view) const;
     size_t size() const;
+
     // Delivers the event to every active view; inactive views leave the list.
     void deliver(MouseEvent event) override;
 
 private:
+    void insertSorted(iView* view);
     void compact();
-    std::vector<iInputView*> views_;
+
+    std::vector<iView*> views_;     // by creation number; null where a view left during a walk
+    std::vector<iView*> entering_;  // views that entered during a walk
     int walkDepth_ = 0;
 };
 

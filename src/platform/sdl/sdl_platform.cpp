@@ -97,6 +97,8 @@ bool SdlPlatform::createWindow(const std::string& title, int width, int height, 
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return false;
     SDL_StartTextInput();
+    // The game draws its own cursor over the window.
+    SDL_ShowCursor(SDL_DISABLE);
     return true;
 }
 
