@@ -410,4 +410,43 @@ TEST(PanelAnimation, LayoutValuesAreScaledAsTheFilesHoldThem) {
     EXPECT_EQ(animation.Space(), 90);
 }
 
+// A menu runs the animation on its panel picture: it appears, idles, disappears on request, then
+// hands over once and is ready to appear again.
+TEST_F(UiTest, AMenuAppearsIdlesAndDisappearsThroughItsPanelsFrameCallback) {
+    auto* menu = new cView(&root);
+    auto* panel = new cPicture2(menu);
+    panel->SetPosition(400, 300);
+    panel->RememberPosition();
+    PanelAnimation animation(true, false, true);
+    PanelAnimationSettings s;
+    s.speedAppear = s.speedDisappear = 100;
+    s.spaceSpeed = 50;
+    s.maxSpace = 100;
+    animation.Configure(s, "menu");
+    animation.AddFaded(panel);
+    animation.AddSliding(panel);
+    int idles = 0, handovers = 0;
+    animation.Attach(*panel, [&] { ++idles; });
+    root.open();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(animation.Alpha(), 255);
+    EXPECT_EQ(panel->GetY(), 300);
+    EXPECT_EQ(idles, 0);
+    frame();
+    EXPECT_EQ(idles, 1);
+    animation.Disappear([&] {
+        ++handovers;
+        menu->Hide();
+        menu->Disable();
+    });
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(handovers, 1);
+    EXPECT_EQ(panel->GetY(), 400);
+    EXPECT_FALSE(panel->isDisplayed());
+    menu->Show();
+    menu->Enable();
+    frame();
+    EXPECT_EQ(animation.Alpha(), 100) << "the next showing appears again";
+}
+
 }  // namespace

@@ -31,7 +31,12 @@ const Rgb kTomato{0.91, 0.42, 0.22}, kCream{0.99, 0.94, 0.82}, kGold{0.98, 0.76,
 Rgb lookColour(Look look, Rgb base) {
     switch (look) {
         case Look::Disabled: return kGrey;
-        case Look::Hover: return shade(base, 1.28);
+        case Look::Hover: {  // warmer and brighter: toward a sunny yellow
+            const Rgb sun{1.0, 0.84, 0.36};
+            const double t = 0.35;
+            return shade({base.r + (sun.r - base.r) * t, base.g + (sun.g - base.g) * t, base.b + (sun.b - base.b) * t},
+                         1.06);
+        }
         case Look::Pressed: return shade(base, 0.80);
         default: return base;
     }
@@ -331,6 +336,7 @@ void drawHand(cairo_t* cr, double x, double press, double ring, double sparkle) 
     cairo_rectangle(cr, x, 0, 64, 64);
     cairo_clip(cr);
     cairo_translate(cr, x + kTipX, kTipY);
+    cairo_scale(cr, 0.8, 0.8);  // the hand below the tip fits the half frame under it
     const Rgb glove{1.0, 0.98, 0.94};
     if (ring > 0) {
         for (int i = 0; i < 6; ++i) {

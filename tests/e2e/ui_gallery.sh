@@ -29,6 +29,7 @@ expect() {
 expect 'check_normal type=11 state=normal checked=1'
 expect 'check_disabled type=11 state=disabled checked=0'
 expect 'players type=10 state=normal selected=7 rows=8 first=3 text="Hiro"'
+expect 'players_off type=10 state=normal selected=1 rows=3 first=0 text="Jonas"'
 expect 'volume type=7 state=normal value=1'
 expect 'volume_off type=7 state=normal value=5'
 expect 'cursor x=290 y=90 state=hover animation=data/interface/cursor/cursor_hover.dds'

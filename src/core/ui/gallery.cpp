@@ -66,6 +66,7 @@ void cUiGallery::Build(const cXmlNode& document) {
         for (const cXmlNode* element : elements) {
             iView* view = Make(type, *element);
             view->LoadLayout(*element);
+            AddItems(*view, *element);
             ApplyLook(*view, *element);
             std::string name = wideToNarrow(element->getAttribute(u"name"));
             if (!name.empty()) named_.push_back({std::move(name), view});
@@ -89,21 +90,19 @@ iView* cUiGallery::Make(const std::string& type, const cXmlNode& element) {
         button->SetId(id);
         return button;
     }
-    auto* list = new cListBox(this);
-    // Rows are added once the list knows its font and alignment: the items are read after
-    // LoadLayout, through a frame callback that runs once.
-    std::vector<std::u16string> items;
-    std::vector<const cXmlNode*> itemElements;
-    element.findChildren("Item", itemElements);
-    for (const cXmlNode* item : itemElements) items.push_back(item->getAttribute(u"wstrText"));
+    return new cListBox(this);
+}
+
+// A list's rows, added once the list knows its font and alignment.
+void cUiGallery::AddItems(iView& view, const cXmlNode& element) {
+    auto* list = dynamic_cast<cListBox*>(&view);
+    if (!list) return;
+    std::vector<const cXmlNode*> items;
+    element.findChildren("Item", items);
+    for (const cXmlNode* item : items) list->AddItem(item->getAttribute(u"wstrText"));
     int select = -1;
     layoutInt(element, u"select", select);
-    list->SetFrameCallback([list, items, select] {
-        for (const std::u16string& item : items) list->AddItem(item);
-        if (select >= 0) list->Select(select);
-        list->SetFrameCallback(nullptr);
-    });
-    return list;
+    if (select >= 0) list->Select(select);
 }
 
 void cUiGallery::ApplyLook(iView& view, const cXmlNode& element) {

@@ -10,7 +10,8 @@
 //                Pressed (a button keeps that look); Checked (a check button starts checked);
 //                Selected (a level button starts selected)
 //   id="N"       a level button's id
-// and a list box holds <Item wstrText="..."/> elements, its rows in order.
+// and a list box holds <Item wstrText="..."/> elements, its rows in order, and may say which
+// row is selected with select="N".
 #include "ui/view.h"
 
 #include <string>
@@ -39,6 +40,7 @@ private:
         iView* view;
     };
     iView* Make(const std::string& type, const cXmlNode& element);
+    void AddItems(iView& view, const cXmlNode& element);
     void ApplyLook(iView& view, const cXmlNode& element);
 
     std::vector<Named> named_;

@@ -137,8 +137,10 @@ void cListBox::TrackHover() {
     }
 }
 
+// A list keeps its rows in place while it is not active (a menu under a panel still shows it);
+// only its events stop.
 void cListBox::Update() {
-    if (state_ != Hidden && isActive()) {
+    if (state_ != Hidden) {
         RunFrameCallback();
         DeleteRemovedRows();
         highlight_->SetColor(color_);

@@ -4,6 +4,7 @@
 #include "resources/xml.h"
 #include "ui/control.h"
 #include "ui/layout.h"
+#include "ui/picture.h"
 #include "ui/slide_widgets.h"
 
 #include <algorithm>
@@ -112,4 +113,22 @@ void PanelAnimation::Apply() {
     }
     const int offset = static_cast<int>(std::trunc(space_));
     for (iSlidable* widget : sliding_) widget->SetSlide(offset);
+}
+
+void PanelAnimation::Attach(cPicture& panel, const FrameCallback& idle) {
+    panel_ = &panel;
+    idle_ = idle;
+    appearStep_ = [this] {
+        if (AppearStep(panel_->GetInterfaceStep())) panel_->SetFrameCallback(idle_);
+    };
+    panel.SetFrameCallback(appearStep_);
+}
+
+void PanelAnimation::Disappear(std::function<void()> finished) {
+    if (!panel_) return;
+    panel_->SetFrameCallback([this, finished = std::move(finished)] {
+        if (!DisappearStep(panel_->GetInterfaceStep())) return;
+        panel_->SetFrameCallback(appearStep_);
+        if (finished) finished();
+    });
 }

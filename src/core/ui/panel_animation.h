@@ -3,11 +3,15 @@
 // (from MaxScale down to 1) and a vertical slide (from MaxSpace down to 0), each used only by
 // the menus that ask for it. Every step moves by the interface step, so menus animate while the
 // game is paused, and ends exactly on its end values.
+#include "ui/callbacks.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class cControl;
+class cPicture;
 class cXmlNode;
 class iSlidable;
 
@@ -46,6 +50,15 @@ public:
     bool AppearStep(double dt);
     bool DisappearStep(double dt);
 
+    // Runs the animation as the frame callback of the menu's designated picture (its "Panel"),
+    // so it moves once a frame while that picture is displayed: first the appearance, then
+    // `idle` (or no callback) once it is complete.
+    void Attach(cPicture& panel, const FrameCallback& idle = nullptr);
+    // Replaces the picture's callback by the disappearance; when it is complete the appearance
+    // is set up again for the next showing and `finished` runs (the menu hides and disables
+    // itself and shows the menu that follows).
+    void Disappear(std::function<void()> finished);
+
     double Alpha() const { return alpha_; }
     double Scale() const { return currentScale_; }
     double Space() const { return space_; }
@@ -62,6 +75,9 @@ private:
     std::vector<cControl*> faded_;
     std::vector<cControl*> scaled_;
     std::vector<iSlidable*> sliding_;
+    cPicture* panel_ = nullptr;
+    FrameCallback idle_;
+    FrameCallback appearStep_;
 };
 
 // The colour of a faded widget: white with the alpha truncated.

@@ -91,7 +91,7 @@ void cScrollBar::FollowMouseWithSlider() {
 }
 
 void cScrollBar::Update() {
-    if (state_ != Hidden && isActive()) {
+    if (state_ != Hidden) {
         RunFrameCallback();
         for (cButton* button : {back_, next_, slider_}) button->SetColor(color_);
         if (slider_->IsPressed()) FollowMouseWithSlider();
