@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -20,7 +21,8 @@ struct SoundFixture : ::testing::Test {
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = ::testing::TempDir() + "/tw_sound_" + info->name();
+        // The process number keeps runs of the suite in other checkouts out of this folder.
+        dataDir = ::testing::TempDir() + "/tw_sound_" + std::to_string(::getpid()) + "_" + info->name();
         fs::remove_all(dataDir);
         fs::create_directories(dataDir + "/data/config");
         for (const SoundEntry& entry : soundCatalogue()) writeData(soundFilePath(entry), entry.name);
@@ -32,6 +34,7 @@ struct SoundFixture : ::testing::Test {
     void TearDown() override {
         setDataDirectory(".");
         resetArchives();
+        fs::remove_all(dataDir);
     }
     void writeData(const std::string& name, const std::string& bytes) {
         fs::create_directories(fs::path(dataDir + "/" + name).parent_path());

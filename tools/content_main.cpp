@@ -45,8 +45,16 @@ int runXml(const std::vector<std::string>& a) {
 
 int runContent(const std::vector<std::string>& args) {
     static const std::vector<std::pair<std::string, int (*)(const std::vector<std::string>&)>> commands = {
-        {"ini", runIni}, {"xml", runXml},       {"pictures", runPictures}, {"art", runArt},
-        {"ui", runUi},   {"levels", runLevels}, {"sheet", runSheet},       {"map", runMap},
+        {"ini", runIni},
+        {"xml", runXml},
+        {"pictures", runPictures},
+        {"art", runArt},
+        {"ui", runUi},
+        {"levels", runLevels},
+        {"sheet", runSheet},
+        {"map", runMap},
+        {"sounds", runSounds},
+        {"sound-review", runSoundReview},
     };
     if (!args.empty())
         for (const auto& [name, run] : commands)
@@ -57,13 +65,14 @@ int runContent(const std::vector<std::string>& args) {
                 FcFini();
                 return status;
             }
-    std::fprintf(stderr, "usage: tumblewick-tool content ini|xml|pictures|art|ui|levels|sheet|map ...\n");
+    std::fprintf(stderr,
+                 "usage: tumblewick-tool content ini|xml|pictures|art|ui|levels|sheet|map|sounds|sound-review ...\n");
     return 2;
 }
 
-ToolCommandRegistration registration({"content",
-                                      "ini|xml|pictures|art|ui|levels|sheet|map ...  (build the content pack)",
-                                      runContent});
+ToolCommandRegistration registration(
+    {"content", "ini|xml|pictures|art|ui|levels|sheet|map|sounds|sound-review ...  (build the content pack)",
+     runContent});
 
 }  // namespace
 }  // namespace content
