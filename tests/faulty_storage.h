@@ -32,6 +32,9 @@ struct StorageFaults {
 class FaultyStorage : public SaveStorage {
 public:
     StorageFaults faults;
+    // Off: syncs succeed without waiting for the disk, for tests that save thousands of times
+    // and check what is on disk, not what survives a power cut.
+    bool durable = true;
 
     Read readFile(const std::string& path, std::string& bytes) override {
         if (faults.readError) {
@@ -45,7 +48,7 @@ public:
         auto file = real().createFile(path);
         if (!file) return nullptr;
         faults.created = true;
-        return std::make_unique<File>(std::move(file), faults);
+        return std::make_unique<File>(std::move(file), faults, durable);
     }
     bool replaceFile(const std::string& from, const std::string& to) override {
         if (faults.diesNow()) return failed(EIO, false);
@@ -59,7 +62,7 @@ public:
     bool syncFolder(const std::string& folder) override {
         if (faults.diesNow()) return failed(EIO, false);
         if (faults.failFolderSync) return failed(EIO, false);
-        return real().syncFolder(folder);
+        return !durable || real().syncFolder(folder);
     }
 
 private:
@@ -72,7 +75,8 @@ private:
 
     class File : public WritableFile {
     public:
-        File(std::unique_ptr<WritableFile> inner, StorageFaults& faults) : inner_(std::move(inner)), faults_(faults) {}
+        File(std::unique_ptr<WritableFile> inner, StorageFaults& faults, bool durable)
+            : inner_(std::move(inner)), faults_(faults), durable_(durable) {}
         long write(std::string_view bytes) override {
             if (faults_.diesNow()) return failed(EIO, -1L);
             long room = LONG_MAX;
@@ -85,7 +89,8 @@ private:
         }
         bool sync() override {
             if (faults_.diesNow()) return failed(EIO, false);
-            return faults_.failSync ? failed(EIO, false) : inner_->sync();
+            if (faults_.failSync) return failed(EIO, false);
+            return !durable_ || inner_->sync();
         }
         bool close() override {
             if (faults_.diesNow()) return failed(EIO, false);
@@ -96,5 +101,6 @@ private:
     private:
         std::unique_ptr<WritableFile> inner_;
         StorageFaults& faults_;
+        bool durable_;
     };
 };

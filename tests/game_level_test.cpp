@@ -191,6 +191,31 @@ TEST_F(GameFixture, CareerDayEndsWithResults) {
     }
 }
 
+TEST_F(GameFixture, LeavingACareerDayWritesThePlayersProgress) {
+    cSettings& settings = globals->settings;
+    settings.AddProfile(u"Ada");
+    for (int mode : {1, 0}) {
+        PlayMode = mode;
+        WorldIndex = 0;
+        LevelIndex = 3;
+        TotalScore = 1234;
+        Stars = -1;  // a lost career: no negative stars are kept
+        CLevel level;
+        level.Load();
+        level.Unload();
+        const ProfileRecord* profile = settings.CurrentProfile();
+        if (mode == 1) {
+            EXPECT_EQ(profile->hasSavedDay, 0);  // an endless day leaves the career alone
+            continue;
+        }
+        EXPECT_EQ(profile->reachedDay, 3);
+        EXPECT_EQ(profile->hasSavedDay, 1);
+        EXPECT_EQ(profile->savedDay, 3);
+        EXPECT_EQ(profile->savedScore, 1234);
+        EXPECT_EQ(profile->savedStars, 0);
+    }
+}
+
 TEST_F(GameFixture, EndlessGoalsRiseByTheSteps) {
     AppMode = 1;
     PlayMode = 1;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -20,8 +21,10 @@ struct SaveFailures : ::testing::Test {
     FaultyStorage storage;
 
     void SetUp() override {
-        dir = ::testing::TempDir() + "/tw_save_fail_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = ::testing::TempDir() + "/tw_save_fail_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir);
+        storage.durable = false;
         {
             cSettings settings(dir, storage);
             settings.AddProfile(u"Mara");
@@ -33,6 +36,8 @@ struct SaveFailures : ::testing::Test {
         previous = savedBytes();
         ASSERT_EQ(previous.size(), 2100u + 2 * 120u);
     }
+
+    void TearDown() override { fs::remove_all(dir); }
 
     std::string savedBytes() const { return readWholeFile(dir + "/data.ssp").value_or(""); }
     std::string tempPath() const { return dir + "/data.ssp.tmp"; }

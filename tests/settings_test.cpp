@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 
@@ -26,9 +27,11 @@ struct Settings : ::testing::Test {
     std::string dir;
 
     void SetUp() override {
-        dir = ::testing::TempDir() + "/tw_settings_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = ::testing::TempDir() + "/tw_settings_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir);
     }
+    void TearDown() override { fs::remove_all(dir); }
     std::string file(const std::string& name) const { return dir + "/" + name; }
     std::string savedBytes() const { return readWholeFile(file("data.ssp")).value_or(""); }
     void writeSave(const std::string& bytes) {
@@ -162,6 +165,19 @@ TEST_F(Settings, HighScoresTakeNewEntriesBelowEqualOnes) {
     EXPECT_EQ(settings.HighScoreAt(2, 0), nullptr);
     EXPECT_EQ(settings.HighScoreAt(0, 10), nullptr);
     EXPECT_EQ(settings.InsertHighScore(2, u"X", 10), -1);
+}
+
+TEST_F(Settings, ValuesChangedInPlaceAreBroughtIntoRangeBeforeSaving) {
+    cSettings settings(dir);
+    settings.AddProfile(u"Ada");
+    settings.GetProfile(0)->savedStars = -1;
+    settings.GetProfile(0)->reachedDay = 60;
+    EXPECT_TRUE(settings.SaveSettings(false));
+    EXPECT_EQ(settings.GetProfile(0)->savedStars, 0);
+    SaveReading reading = readSave(savedBytes());
+    SaveData stored = reading.data;
+    EXPECT_TRUE(sanitizeSave(stored).empty());
+    EXPECT_EQ(stored.profiles[0].reachedDay, 59);
 }
 
 TEST_F(Settings, ResetRestoresTheHeaderAndNamesButKeepsProfilesAndScores) {

@@ -43,6 +43,16 @@ mkdir -p "$work/loaded"; cp "$work/two.ssp" "$work/loaded/data.ssp"
 run "$work/loaded"
 cmp -s "$work/two.ssp" "$work/loaded/data.ssp" || fail "a sound save is not written back unchanged"
 
+# A career day played by the game lands in the current player's profile.
+mkdir -p "$work/career"; cp "$work/two.ssp" "$work/career/data.ssp"
+"$game" --headless --day 5 --frames 200 --seed 3 --user-dir "$work/career" --data-dir "$build" >/dev/null
+shown=$("$tool" save show "$work/career/data.ssp")
+bea=$(printf '%s\n' "$shown" | grep -A6 '"name": "Bea"')
+for want in '"reachedDay": 59' '"hasSavedDay": 1' '"savedDay": 5' '"savedStars": 3'; do
+  case "$bea" in *"$want"*) ;; *) fail "after a career day the current player lacks $want: $bea";; esac
+done
+"$tool" save check "$work/career/data.ssp" >/dev/null || fail "the game's save after a day is damaged"
+
 # Damaged saves: each is rejected by the check with its reason, and the game keeps a copy.
 poke() { cp "$2" "$3"; perl -e 'print pack("l<", shift)' "$4" | dd of="$3" bs=1 seek="$1" conv=notrunc status=none; }
 : > "$work/empty.ssp"

@@ -142,6 +142,9 @@ bool cSettings::saveNow() {
         blockedSaveReported_ = true;
         return false;
     }
+    // The game's own changes in place (days, stars) never make a save that the next start
+    // would have to call damaged.
+    for (const std::string& line : sanitizeSave(data_)) report("SaveSettings: " + line + "; fixed before saving");
     std::string error;
     if (replaceFileDurably(storage_, appFolder_, kSaveFileName, encodeSave(data_), error)) return true;
     report("SaveSettings FAILED (" + error + "); the game goes on, the previous save is kept");

@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "engine/input.h"
 #include "game/data/init_game.h"
-#include "game/day/career_profile.h"
 #include "game/model/counters.h"
 #include "game/model/game_services.h"
 #include "game/model/random.h"
@@ -327,17 +326,7 @@ void CLevel::Unload() {
     drive.reset();
     phone.reset();
     cat.reset();
-    if (PlayMode == 0) {
-        if (CareerProfile* profile = CurrentCareerProfile()) {
-            const int day = WorldIndex * 20 + LevelIndex;
-            if (day > profile->reachedDay) profile->reachedDay = day;
-            profile->careerInProgress = 1;
-            profile->currentDay = day;
-            profile->savedTotal = TotalScore;
-            profile->savedStars = Stars;
-            SaveCareerProfile();
-        }
-    }
+    if (PlayMode == 0 && Services) Services->settings.RecordCareerDay(WorldIndex * 20 + LevelIndex, TotalScore, Stars);
     if (Services) Services->sound.stopEffects();
 }
 
