@@ -39,6 +39,9 @@ std::string defaultDataDirectory() {
     return TW_INSTALL_DATA_DIR;
 }
 
+// Recorded input is a few bytes a frame; a larger file is a mistake (or /dev/zero).
+constexpr uint64_t kMaxInputScriptBytes = 64u << 20;
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "tumblewick: %s\n", message.c_str());
     return 2;
@@ -64,8 +67,9 @@ int main(int argc, char** argv) {
 
     std::vector<ScriptEvent> script;
     if (!options.inputFile.empty()) {
-        auto text = readWholeFile(options.inputFile);
-        if (!text) return fail("cannot read input file '" + options.inputFile + "'");
+        std::string why;
+        auto text = readWholeFile(options.inputFile, &why, kMaxInputScriptBytes);
+        if (!text) return fail("cannot read input file '" + options.inputFile + "': " + why);
         ParsedScript parsedScript = parseInputScript(*text);
         if (!parsedScript.error.empty()) return fail(options.inputFile + ": " + parsedScript.error);
         script = std::move(parsedScript.events);

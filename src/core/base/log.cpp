@@ -24,6 +24,7 @@ bool cLog::openLog(const std::string& path) {
         ::close(fd);
         return false;
     }
+    path_ = path;
     write("Started: %s\n\n", timeString().c_str());
     return true;
 }

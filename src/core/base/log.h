@@ -13,6 +13,7 @@ public:
     // Writes the end line and closes the file; later writes do nothing.
     void closeLog();
     bool isOpen() const { return file_ != nullptr; }
+    const std::string& path() const { return path_; }
 
     static std::string timeString();
 
@@ -20,6 +21,7 @@ private:
     void writeRaw(const char* text, size_t length);
 
     FILE* file_ = nullptr;
+    std::string path_;
     std::mutex lock_;
 };
 

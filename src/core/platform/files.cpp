@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 std::string dataDir = ".";
@@ -23,16 +24,43 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
+std::optional<std::string> readWholeFile(const std::string& path, std::string* why, uint64_t maxBytes) {
+    auto fail = [&](const std::string& reason) -> std::optional<std::string> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO cannot wait for a writer; regular files ignore it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail("larger than " + std::to_string(maxBytes) + " bytes");
+    }
     std::string data;
+    data.reserve(static_cast<size_t>(st.st_size));
     char buffer[16384];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::string reason = std::strerror(errno);
+            ::close(fd);
+            return fail(reason);
+        }
+        if (n == 0) break;
+        // A file that grows while it is read still stops at the bound.
+        if (data.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return fail("larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
     return data;
 }
 
@@ -44,8 +72,26 @@ bool fileExists(const std::string& path) {
 bool fileReadable(const std::string& path) { return fileExists(path) && ::access(path.c_str(), R_OK) == 0; }
 
 int openPrivateFileForWriting(const std::string& path, bool truncate) {
-    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : 0);
-    return ::open(path.c_str(), flags, 0600);
+    // Not truncated on opening: a file that is refused below must keep its bytes. Non-blocking,
+    // so that a FIFO without a reader fails at once instead of waiting.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return -1;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && st.st_nlink > 1) {
+        errno = EMLINK;
+        ok = false;
+    }
+    if (ok && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ok = ::fchmod(fd, 0600) == 0;
+    if (ok) ok = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+    if (ok && truncate) ok = ::ftruncate(fd, 0) == 0;
+    if (!ok) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 bool createPrivateFileIfNew(const std::string& path) {
@@ -80,7 +126,9 @@ bool makePrivateDirectories(const std::string& path) {
         if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::chmod(path.c_str(), 0700);
+    return true;
 }
 
 void setDataDirectory(const std::string& dir) { dataDir = dir.empty() ? "." : dir; }

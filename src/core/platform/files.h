@@ -6,21 +6,29 @@
 #include <string>
 #include <vector>
 
-std::optional<std::string> readWholeFile(const std::string& path);
+// The largest file readWholeFile takes unless told otherwise.
+inline constexpr uint64_t kMaxReadBytes = uint64_t(1) << 30;
+
+// Reads a whole regular file. Anything else (a FIFO, a device, a folder) is refused without
+// waiting on it, as is a file larger than maxBytes; `why`, when given, then says what was wrong.
+std::optional<std::string> readWholeFile(const std::string& path, std::string* why = nullptr,
+                                         uint64_t maxBytes = kMaxReadBytes);
 bool fileExists(const std::string& path);
 bool fileReadable(const std::string& path);
 
 // Replaces the file with the bytes (written to a temporary file first, then renamed), 0600.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
 
-// Opens (creating or truncating) a private file for writing; -1 on failure or when the path
-// is a symbolic link.
+// Opens (creating or truncating) a private file for writing; -1 on failure, when the path is a
+// symbolic link, not a regular file, or a file with more than one name (a hard link planted
+// there). An existing file of ours loses any access of other users (0600).
 int openPrivateFileForWriting(const std::string& path, bool truncate);
 
 // Creates the file when it does not exist; true when it was created now.
 bool createPrivateFileIfNew(const std::string& path);
 
-// Creates every folder of the path that is missing, each 0700.
+// Creates every folder of the path that is missing, each 0700; the last folder, when it is
+// ours and open to other users, becomes 0700 too.
 bool makePrivateDirectories(const std::string& path);
 
 // Folder for data files ("data/..." and "packs/..." names are resolved under it).

@@ -74,6 +74,7 @@ IniFile IniFile::parse(std::string_view text) {
         if (sectionHeader(line, name)) {
             currentSection = lower(trim(name));
             inSection = true;
+            ini.sections_.push_back(currentSection);
         } else if (inSection && keyLine(line, key, value)) {
             ini.entries_.push_back({currentSection, lower(key), unquote(value)});
         }
@@ -81,9 +82,18 @@ IniFile IniFile::parse(std::string_view text) {
     return ini;
 }
 
-IniFile IniFile::load(const std::string& path) {
-    auto text = readWholeFile(path);
+IniFile IniFile::load(const std::string& path, std::string* problem) {
+    std::string why;
+    auto text = readWholeFile(path, &why, kMaxIniBytes);
+    if (problem) *problem = text ? std::string() : why;
     return text ? parse(*text) : IniFile();
+}
+
+bool IniFile::hasSection(std::string_view section) const {
+    const std::string wanted = lower(trim(section));
+    for (const std::string& s : sections_)
+        if (s == wanted) return true;
+    return false;
 }
 
 std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const {
@@ -168,6 +178,6 @@ std::string iniSetValue(std::string_view text, std::string_view section, std::st
 
 bool iniWriteString(const std::string& section, const std::string& key, const std::string& value,
                     const std::string& path) {
-    std::string text = readWholeFile(path).value_or(std::string());
+    std::string text = readWholeFile(path, nullptr, kMaxIniBytes).value_or(std::string());
     return writeFileAtomically(path, iniSetValue(text, section, key, value));
 }

@@ -3,6 +3,7 @@
 // [section] and key=value lines, names compared case-insensitively and trimmed, the first
 // of duplicate keys wins, a missing file or key gives the default, integers are decimal
 // with a leading number read as far as it goes.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,12 @@ class IniFile {
 public:
     IniFile() = default;
     static IniFile parse(std::string_view text);
-    static IniFile load(const std::string& path);  // empty when the file is missing
+    // Empty when the file is missing or cannot be read; `problem`, when given, then says why
+    // ("No such file or directory", "not a regular file", ...) and is cleared otherwise.
+    static IniFile load(const std::string& path, std::string* problem = nullptr);
+
+    // True when the file has a [section] line of that name (compared like the keys).
+    bool hasSection(std::string_view section) const;
 
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
     std::string getString(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -25,7 +31,11 @@ private:
         std::string value;
     };
     std::vector<Entry> entries_;
+    std::vector<std::string> sections_;  // lower-cased, in file order
 };
+
+// No game INI file comes near this; a larger one is refused like an unreadable one.
+inline constexpr uint64_t kMaxIniBytes = 16u << 20;
 
 // Reads a leading decimal integer ("12abc" gives 12, "abc" gives 0); blanks and a sign allowed.
 int parseLeadingInt(std::string_view text);
