@@ -6,6 +6,13 @@
 InputState Input;
 
 namespace {
+// The full-screen cursor moves by one and a half times the mouse's motion and stays on screen;
+// clamped before the conversion, so no delta can overflow it.
+int32_t movedWithin(int32_t position, int32_t delta, int32_t limit) {
+    const double moved = std::trunc(position + 1.5 * delta);
+    return static_cast<int32_t>(std::clamp(moved, 0.0, static_cast<double>(std::max(limit, 0))));
+}
+
 bool pressed(const MouseReading& m, int button) { return (m.buttons[button] & 0x80) != 0; }
 
 void deliverButtonEdge(MouseEventSink& sink, int button, bool& held, MouseEvent down, MouseEvent up) {
@@ -50,10 +57,8 @@ void GE_Input::pollInput(bool fullScreen, MouseEventSink& sink) {
     Input.mouseState = result == MouseReadResult::Ok ? reading : MouseReading{};
 
     if (fullScreen) {
-        Input.mouseX = static_cast<int32_t>(std::trunc(Input.mouseX + 1.5 * Input.mouseState.dx));
-        Input.mouseY = static_cast<int32_t>(std::trunc(Input.mouseY + 1.5 * Input.mouseState.dy));
-        Input.mouseX = std::clamp(Input.mouseX, 0, Input.mouseLimitX);
-        Input.mouseY = std::clamp(Input.mouseY, 0, Input.mouseLimitY);
+        Input.mouseX = movedWithin(Input.mouseX, Input.mouseState.dx, Input.mouseLimitX);
+        Input.mouseY = movedWithin(Input.mouseY, Input.mouseState.dy, Input.mouseLimitY);
     } else if (result == MouseReadResult::Ok) {
         Input.mouseX = reading.gameX;
         Input.mouseY = reading.gameY;

@@ -1,8 +1,20 @@
 #include "headless/headless_platform.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
+// Recorded positions lie far outside the game without overflowing anything computed from them.
+constexpr int32_t kCoordinateLimit = 1 << 20;
+
+int32_t clampCoordinate(int32_t value) { return std::clamp(value, -kCoordinateLimit, kCoordinateLimit); }
+
+int32_t saturatingSum(int32_t a, int32_t b) {
+    const int64_t sum = int64_t(a) + int64_t(b);
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 bool isMouseEvent(ScriptKind k) {
     return k == ScriptKind::Move || k == ScriptKind::Down || k == ScriptKind::Up || k == ScriptKind::Wheel;
 }
@@ -99,15 +111,15 @@ void HeadlessPlatform::applyMouseEvents(uint64_t frameIndex) {
             case ScriptKind::Move: injectMouseMove(e.a, e.b); break;
             case ScriptKind::Down: injectMouseButton(e.a, true); break;
             case ScriptKind::Up: injectMouseButton(e.a, false); break;
-            case ScriptKind::Wheel: wheel_ += e.a; break;
+            case ScriptKind::Wheel: wheel_ = saturatingSum(wheel_, e.a); break;
             default: break;
         }
     }
 }
 
 void HeadlessPlatform::injectMouseMove(int x, int y) {
-    x_ = x;
-    y_ = y;
+    x_ = clampCoordinate(x);
+    y_ = clampCoordinate(y);
 }
 
 void HeadlessPlatform::injectMouseButton(int button, bool pressed) {
@@ -130,8 +142,8 @@ MouseReadResult HeadlessPlatform::readMouse(MouseReading& out) {
 }
 
 void HeadlessPlatform::setCursorPos(int x, int y) {
-    x_ = lastReadX_ = x;
-    y_ = lastReadY_ = y;
+    x_ = lastReadX_ = clampCoordinate(x);
+    y_ = lastReadY_ = clampCoordinate(y);
 }
 
 void HeadlessPlatform::showError(const std::string& caption, const std::string& text) {
