@@ -396,6 +396,7 @@ void CInitGame::PreloadConfigXml() {
 }
 
 void CInitGame::LoadTuning() {
+    ResetTuningReports();  // each run names its unreadable files once
     readActionCounts();
     readCommon();
     readPeople();

@@ -1,14 +1,45 @@
 #include "game/data/tuning_file.h"
 
+#include "base/log.h"
 #include "platform/files.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
-TuningFile::TuningFile(const std::string& name) : ini_(IniFile::load(dataPath("data/config/" + name))) {}
+namespace {
+std::set<std::string>& reported() {
+    static std::set<std::string> lines;
+    return lines;
+}
+
+void reportOnce(const std::string& line) {
+    if (reported().insert(line).second) logWrite("%s\n", line.c_str());
+}
+}  // namespace
+
+void ResetTuningReports() { reported().clear(); }
+
+TuningFile::TuningFile(const std::string& name) : name_(name) {
+    std::string problem;
+    ini_ = IniFile::load(dataPath("data/config/" + name), &problem);
+    readable_ = problem.empty();
+    if (!readable_)
+        reportOnce("Tuning: data/config/" + name + " cannot be read (" + problem +
+                   "); its values stay at their defaults");
+}
+
+std::optional<std::string> TuningFile::find(const std::string& section, const std::string& key) const {
+    if (readable_ && !ini_.hasSection(section))
+        reportOnce("Tuning: data/config/" + name_ + " has no section [" + section +
+                   "]; its values stay at their defaults");
+    return ini_.find(section, key);
+}
 
 int TuningFile::integer(const std::string& section, const std::string& key, int fallback) const {
-    return ini_.getInt(section, key, fallback);
+    auto value = find(section, key);
+    if (!value || value->empty()) return fallback;
+    return parseLeadingInt(*value);
 }
 
 double parseLeadingReal(const std::string& text) {
@@ -20,7 +51,7 @@ double parseLeadingReal(const std::string& text) {
 }
 
 double TuningFile::real(const std::string& section, const std::string& key, double fallback) const {
-    auto value = ini_.find(section, key);
+    auto value = find(section, key);
     return value ? parseLeadingReal(*value) : fallback;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // One tuning INI file of data/config, read once and queried key by key with the classic
 // profile rules: a missing key gives the default, numbers are read from the start of the text.
+// A file that cannot be read, or a section it lacks, keeps the defaults and is named in the log
+// once per run (ResetTuningReports starts a run).
 #include "game/data/tuning.h"
 #include "platform/ini.h"
 
+#include <optional>
 #include <string>
 
 class TuningFile {
@@ -28,8 +31,15 @@ public:
     Rgb rgb(const std::string& section, const std::string& prefix) const;
 
 private:
+    std::optional<std::string> find(const std::string& section, const std::string& key) const;
+
+    std::string name_;
     IniFile ini_;
+    bool readable_ = false;
 };
+
+// Forgets which files and sections were reported, so the next run reports them again.
+void ResetTuningReports();
 
 // The leading real number of a text ("1.5s" gives 1.5, "x" gives 0).
 double parseLeadingReal(const std::string& text);
