@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -140,6 +142,51 @@ TEST(DayPlan, OutOfRangeValuesAreSkippedOrClamped) {
     EXPECT_EQ(plan.calls.size(), 2u);
     EXPECT_EQ(plan.carSeconds, std::vector<int>{60});
     EXPECT_GE(corrections, 8);
+}
+
+// Day-wide values a damaged or careless record may hold: each is brought into the range the
+// day can run with (a skin without pictures, a day that ends at once, customers whose timers
+// never run, goals that cannot be reached in order).
+TEST(DayPlan, DayValuesAreClampedToWhatADayCanRun) {
+    struct Case {
+        const char* what;
+        void (*damage)(DayRecord&);
+        void (*check)(const DayPlan&);
+    };
+    const Case cases[] = {
+        {"skin 0", [](DayRecord& r) { r.worldSkin = 0; }, [](const DayPlan& p) { EXPECT_EQ(p.worldSkin, 1); }},
+        {"skin 9", [](DayRecord& r) { r.worldSkin = 9; }, [](const DayPlan& p) { EXPECT_EQ(p.worldSkin, 3); }},
+        {"no seconds", [](DayRecord& r) { r.daySeconds = 0; }, [](const DayPlan& p) { EXPECT_EQ(p.daySeconds, 1); }},
+        {"negative seconds", [](DayRecord& r) { r.daySeconds = -5; },
+         [](const DayPlan& p) { EXPECT_EQ(p.daySeconds, 1); }},
+        {"endless day", [](DayRecord& r) { r.daySeconds = INT32_MAX; },
+         [](const DayPlan& p) { EXPECT_EQ(p.daySeconds, 3600); }},
+        {"pace 0", [](DayRecord& r) { r.pace = 0; }, [](const DayPlan& p) { EXPECT_EQ(p.pace, 1); }},
+        {"negative pace", [](DayRecord& r) { r.pace = -10; }, [](const DayPlan& p) { EXPECT_EQ(p.pace, 1); }},
+        {"huge pace", [](DayRecord& r) { r.pace = 1e300; }, [](const DayPlan& p) { EXPECT_EQ(p.pace, 100); }},
+        {"pace not a number", [](DayRecord& r) { r.pace = std::nan(""); },
+         [](const DayPlan& p) { EXPECT_EQ(p.pace, 10); }},
+        {"negative goals", [](DayRecord& r) { r.goal = r.expertGoal = -100; },
+         [](const DayPlan& p) {
+             EXPECT_EQ(p.goal, 0);
+             EXPECT_EQ(p.expertGoal, 0);
+         }},
+        {"expert below goal", [](DayRecord& r) { r.expertGoal = 100; },
+         [](const DayPlan& p) {
+             EXPECT_EQ(p.goal, 900);
+             EXPECT_EQ(p.expertGoal, 900);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = sampleDay();
+        int corrections = 0;
+        PlanDay(*r, &corrections);
+        EXPECT_EQ(corrections, 0);
+        c.damage(*r);
+        c.check(PlanDay(*r, &corrections));
+        EXPECT_GE(corrections, 1);
+    }
 }
 
 }  // namespace

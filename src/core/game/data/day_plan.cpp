@@ -3,12 +3,16 @@
 #include "base/log.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr int kMaxCustomerType = 4;
 constexpr int kMaxColour = 6;
+constexpr int kWorldSkins = 3;                  // picture sets under data/game/worlds/1 to 3
+constexpr int kMaxDaySeconds = 3600;            // an hour; the longest day of the packs is ten minutes
+constexpr double kMinPace = 1, kMaxPace = 100;  // tenths: a tenth to ten times the normal pace
 
 int clampLogged(int value, int low, int high, const char* what, int& corrections) {
     if (value >= low && value <= high) return value;
@@ -16,6 +20,25 @@ int clampLogged(int value, int low, int high, const char* what, int& corrections
     logWrite("Level record: %s %d out of %d..%d, using %d\n", what, value, low, high, fixed);
     ++corrections;
     return fixed;
+}
+
+double clampPace(double pace, int& corrections) {
+    if (!std::isfinite(pace)) {
+        logWrite("Level record: pace is not a number, using 10\n");
+        ++corrections;
+        return 10.0;
+    }
+    if (pace >= kMinPace && pace <= kMaxPace) return pace;
+    const double fixed = pace < kMinPace ? kMinPace : kMaxPace;
+    logWrite("Level record: pace %g out of %g..%g, using %g\n", pace, kMinPace, kMaxPace, fixed);
+    ++corrections;
+    return fixed;
+}
+
+// The goals are never negative, and the expert goal is never below the goal.
+void planGoals(const DayRecord& r, DayPlan& plan, int& corrections) {
+    plan.goal = clampLogged(r.goal, 0, INT32_MAX, "goal", corrections);
+    plan.expertGoal = clampLogged(r.expertGoal, plan.goal, INT32_MAX, "expert goal", corrections);
 }
 
 void planTables(const DayRecord& r, DayPlan& plan, int& corrections) {
@@ -91,15 +114,10 @@ void planGroups(const DayRecord& r, DayPlan& plan, int& corrections) {
 DayPlan PlanDay(const DayRecord& r, int* correctionsOut) {
     int corrections = 0;
     DayPlan plan;
-    plan.worldSkin = r.worldSkin;
-    plan.pace = std::isfinite(r.pace) ? r.pace : 10.0;
-    if (!std::isfinite(r.pace)) {
-        logWrite("Level record: pace is not a number, using 10\n");
-        ++corrections;
-    }
-    plan.daySeconds = r.daySeconds;
-    plan.goal = r.goal;
-    plan.expertGoal = r.expertGoal;
+    plan.worldSkin = clampLogged(r.worldSkin, 1, kWorldSkins, "world skin", corrections);
+    plan.pace = clampPace(r.pace, corrections);
+    plan.daySeconds = clampLogged(r.daySeconds, 1, kMaxDaySeconds, "day length in seconds", corrections);
+    planGoals(r, plan, corrections);
     plan.lossPenalty = r.lossPenalty;
     plan.hasPodium = r.hasPodium != 0;
     plan.hasDrinkStation = r.hasDrinkStation != 0;
