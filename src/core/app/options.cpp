@@ -91,7 +91,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--seed") o.seed = seed;
     }
-    if (o.days >= 0 && o.day < 0)
+    // The flag is kept so that scripts written for the automatic player fail loudly until it exists.
+    if (o.bot)
+        r.error = "--bot: the automatic player is not available yet";
+    else if (o.days >= 0 && o.day < 0)
         r.error = "--days needs --day";
     else if (o.day >= 0 && o.endless >= 0)
         r.error = "--day and --endless exclude each other";
@@ -115,7 +118,7 @@ std::string usageText() {
            "  --endless D             start in endless mode, difficulty D (0..2)\n"
            "  --input FILE            play back recorded input\n"
            "  --record FILE           record this run's input\n"
-           "  --bot                   an automatic player drives the mouse\n"
+           "  --bot                   an automatic player drives the mouse (not available yet)\n"
            "  --summary               print one JSON line of results at exit\n"
            "  --screenshot FILE --at-frame N   save the picture of frame N as PNG\n"
            "  --ui-gallery FILE.xml   show every widget of the layout (developers); prints their\n"
