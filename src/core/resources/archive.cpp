@@ -144,7 +144,10 @@ bool ResourceArchive::load(const std::string& label) {
     uint64_t directorySize = directoryEnd > kArchiveHeaderSize ? directoryEnd - kArchiveHeaderSize : 0;
     directorySize = std::min<uint64_t>(directorySize, uint64_t(entryCount) * (kArchiveMaxName + 1));
     std::vector<uint8_t> directory(static_cast<size_t>(directorySize));
-    if (!readAt(kArchiveHeaderSize, directory.data(), directory.size())) return false;
+    if (!readAt(kArchiveHeaderSize, directory.data(), directory.size())) {
+        logWrite("Archive '%s' is damaged: its name directory cannot be read\n", label.c_str());
+        return false;
+    }
 
     std::vector<std::string> names;
     size_t position = 0;
@@ -166,7 +169,12 @@ bool ResourceArchive::load(const std::string& label) {
         names.resize(static_cast<size_t>(tableRoom));
     }
     std::vector<uint8_t> table(names.size() * kArchiveEntrySize);
-    if (!readAt(tableOffset, table.data(), table.size())) return false;
+    // An entry table wholly past the end leaves nothing to read: the archive stays, empty, and
+    // the damage is logged below like any other.
+    if (!table.empty() && !readAt(tableOffset, table.data(), table.size())) {
+        logWrite("Archive '%s' is damaged: its entry table cannot be read\n", label.c_str());
+        return false;
+    }
 
     size_t leftOut = entryCount - names.size();
     for (size_t i = 0; i < names.size(); ++i) {
