@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "base/app_state.h"
+#include "engine/engine_error.h"
 #include "game/model/counters.h"
 #include "game/model/random.h"
 #include "platform/files.h"
@@ -80,6 +81,7 @@ int Application::run() {
     gallery_.reset();
     G = nullptr;
     globals_.reset();
+    resetEngineErrorBox();
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
     SetFixedRandomSeed(options_.seed);
@@ -104,7 +106,8 @@ int Application::run() {
     messageLoop();
     if (gallery_) std::fputs(gallery_->Report().c_str(), stdout);
     shutdown();
-    return screenshotStatus(options_);
+    const int screenshot = screenshotStatus(options_);
+    return dayFailed_ ? 1 : screenshot;
 }
 
 // What the settings found at start (a damaged save, a folder in use) goes to the log; when this
@@ -329,6 +332,7 @@ void Application::frame() {
             }
             G->gameInterface.Update();
             G->gameLoop.Update();
+            reportDayProblem();
         }
         if (!G->sound.MusicFading()) G->sound.PlayNextTrackIfIdle();
         G->cursor.Update();
@@ -353,6 +357,19 @@ void Application::frame() {
     G->render.endScene();
     takeScreenshotIfDue(options_, framesRun_);
     G->render.present();
+}
+
+// A day that cannot be built sends the player back to the menus; the command line hears why,
+// and a scripted headless run of --day or --endless ends at once with status 1 so that its
+// caller notices.
+void Application::reportDayProblem() {
+    if (!G->gameLoop.TakeDayProblem(dayProblem_)) return;
+    std::fprintf(stderr, "tumblewick: the day cannot be played: %s\n", dayProblem_.c_str());
+    const bool dayFromCommandLine = options_.day >= 0 || options_.endless >= 0;
+    if (dayFromCommandLine && platform_.headless() && options_.frames >= 0) {
+        dayFailed_ = true;
+        platform_.postQuit();
+    }
 }
 
 void Application::drawFrameRate() {

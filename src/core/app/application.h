@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct Globals;
 class cUiGallery;
@@ -15,7 +16,9 @@ public:
     Application(const Options& options, Platform& platform);
     ~Application();
 
-    // Runs the game from start-up to shutdown; 0 on a normal end, 1 when start-up failed.
+    // Runs the game from start-up to shutdown; 0 on a normal end, 1 when start-up failed (or,
+    // in a headless --day or --endless run of a set number of frames, when a day could not be
+    // built).
     int run();
     uint64_t framesRun() const { return framesRun_; }
 
@@ -35,6 +38,7 @@ private:
     void toggleFullScreen();
     void drawFrameRate();
     bool openGallery();
+    void reportDayProblem();
 
     const Options& options_;
     Platform& platform_;
@@ -44,6 +48,8 @@ private:
     uint64_t framesRun_ = 0;
     bool logoEnabled_ = false;
     uint64_t startTime_ = 0;
+    std::string dayProblem_;  // kept, so reporting a problem allocates nothing per frame
+    bool dayFailed_ = false;
 };
 
 // The options of the running program.

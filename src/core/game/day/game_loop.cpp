@@ -79,9 +79,17 @@ void CGameLoop::Unload() {
 // back to the menus is asked for by the next frame's update, so the frame that loaded finishes.
 void CGameLoop::ReturnToMenusIfNothingBuilt() {
     if (level && level->Built()) return;
-    logWrite("Game: the day has no record, back to the menus\n");
+    dayProblem_ = level && !level->BuildProblem().empty() ? level->BuildProblem() : "the day has no record";
+    logWrite("Game: the day cannot be built (%s), back to the menus\n", dayProblem_.c_str());
     levelLoaded = false;
     menusPending_ = true;
+}
+
+bool CGameLoop::TakeDayProblem(std::string& why) {
+    if (dayProblem_.empty()) return false;
+    why.swap(dayProblem_);
+    dayProblem_.clear();
+    return true;
 }
 
 int CGameLoop::CutSteps(double frameStep, double* steps, int capacity) {

@@ -6,6 +6,7 @@
 #include "game/model/base.h"
 
 #include <memory>
+#include <string>
 
 inline constexpr int kDaysPerWorld = 20;
 inline constexpr int kWorlds = 3;
@@ -27,6 +28,9 @@ public:
     // Cuts a frame's game time into steps of at most one tick; 0 gives one step of 0. Returns
     // the number of steps written (at most 8 for the longest frame).
     static int CutSteps(double frameStep, double* steps, int capacity);
+
+    // Why the last day could not be built, handed out once; the shell reports it.
+    bool TakeDayProblem(std::string& why);
 
     CLevel* Level() { return level.get(); }
     CGameParticles* Particles() { return particles.get(); }
@@ -65,4 +69,5 @@ private:
     int daysToPlay_ = -1;
     bool menusPending_ = false;
     int framesSinceEmptyLoad_ = 0;
+    std::string dayProblem_;
 };

@@ -82,6 +82,28 @@ const cXmlNode* findDayElement(const cXmlNode& document, bool endless) {
     return outer->findChild("Level_" + std::to_string(LevelIndex), inner) ? inner : nullptr;
 }
 
+// Why a pack gave no record for the day, in words for the log and the command line.
+std::string missingRecordReason(const std::string& packPath, int index) {
+    const std::string where = dataPath(packPath);
+    const int count = Services->resources.getLevelCount(packPath);
+    if (count < 0) return where + (fileExists(where) ? " cannot be read" : " is missing");
+    if (count == 0) return where + " holds no days (it is not a level pack or it is damaged)";
+    return where + " has no day " + std::to_string(index + 1) + " (it holds " + std::to_string(count) + ")";
+}
+
+// A day without its element of levels.xml still runs, but has no background or counter: the
+// log says why.
+void reportMissingDayElement(const FileBlock* levelsXml, bool endless) {
+    const std::string element = endless
+                                    ? "EndLess/World_" + std::to_string(WorldIndex)
+                                    : "World_" + std::to_string(WorldIndex) + "/Level_" + std::to_string(LevelIndex);
+    if (!levelsXml)
+        logWrite("Level: data/config/levels.xml is missing or empty; the day has no background or counter\n");
+    else
+        logWrite("Level: data/config/levels.xml has no element %s; the day has no background or counter\n",
+                 element.c_str());
+}
+
 // Loads a picture of the day's decoration into the resource manager (the draw fetches it again).
 void loadPicture(const std::string& path) {
     if (!path.empty()) Services->resources.getBitmap(path);
@@ -130,6 +152,7 @@ void CLevel::ResetDay() {
     ExpertGoal = PreviousGoal = Goal = Score = LossPenalty = 0;
     LevelDuration = LevelClock = 0;
     CarsLost = CarsServed = TablesLost = TablesServed = 0;
+    buildProblem_.clear();
     backgroundPath.clear();
     prevBackgroundPath.clear();
     addingObject.clear();
@@ -162,7 +185,8 @@ void CLevel::BuildDay() {
 
     std::unique_ptr<DayRecord> record = fetchDayRecord(packPath, recordIndex);
     if (!record) {
-        logWrite("Level: no day %d in %s\n", recordIndex, packPath.c_str());
+        buildProblem_ = missingRecordReason(packPath, recordIndex);
+        logWrite("Level: no day %d in %s: %s\n", recordIndex, packPath.c_str(), buildProblem_.c_str());
         return;
     }
     const DayPlan plan = PlanDay(*record);
@@ -171,6 +195,7 @@ void CLevel::BuildDay() {
     FileBlock* levelsXml = Services->resources.getFileBlock("data/config/levels.xml");
     std::unique_ptr<cXmlNode> document = levelsXml ? std::make_unique<cXmlNode>(*levelsXml, "levels.xml") : nullptr;
     const cXmlNode* element = document ? findDayElement(*document, endless) : nullptr;
+    if (!element) reportMissingDayElement(levelsXml, endless);
     if (endless) Services->initGame.LoadEndlessTuning(WorldIndex);
 
     kitchen = std::make_unique<CKitchen>();

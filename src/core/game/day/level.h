@@ -57,6 +57,8 @@ public:
 
     // False when the day had no record: nothing was built.
     bool Built() const { return waiter != nullptr; }
+    // Why the day was not built (the pack is missing, damaged or too short); empty when built.
+    const std::string& BuildProblem() const { return buildProblem_; }
     // The day's pace from its record (PaceFactor is this divided by 10).
     double DayPace() const { return dayPace_; }
 
@@ -91,6 +93,7 @@ public:
 
 private:
     double dayPace_ = 10;
+    std::string buildProblem_;
     void BuildDay();
     void ResetDay();
     void ReadDecor(const cXmlNode* element);
