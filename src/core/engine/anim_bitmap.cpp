@@ -47,9 +47,10 @@ bool makeAnimBitmap(AnimBitmap& out, GraphicsDevice& device, const uint8_t* rgba
     for (int i = 0; i < pageCount; ++i) {
         const int firstRow = i * width;
         const int rows = std::min(width, height - firstRow);
-        std::fill(page.begin(), page.end(), 0);
-        std::memcpy(page.data(), rgba + static_cast<size_t>(firstRow) * width * 4,
-                    static_cast<size_t>(rows) * width * 4);
+        // Only the rows below the picture's end (on its last page) need clearing.
+        const size_t copied = static_cast<size_t>(rows) * width * 4;
+        std::memcpy(page.data(), rgba + static_cast<size_t>(firstRow) * width * 4, copied);
+        std::memset(page.data() + copied, 0, pageBytes - copied);
         const TextureId texture = device.createTexture(width, page.data());
         if (!texture) {
             out.release();

@@ -68,12 +68,16 @@ int shiftOf(uint32_t mask) {
     return shift;
 }
 
-// A channel of `mask` widened to 8 bits (0 to max maps onto 0 to 255).
-uint8_t expand(uint32_t pixel, uint32_t mask) {
-    const uint32_t max = mask >> shiftOf(mask);
-    const uint32_t value = (pixel & mask) >> shiftOf(mask);
-    return static_cast<uint8_t>((value * 255 + max / 2) / max);
-}
+// One colour channel of a pixel format, its position worked out once per picture rather than
+// once per pixel; widened to 8 bits, 0 to max maps onto 0 to 255.
+struct Channel {
+    uint32_t mask, shift, max;
+    explicit Channel(uint32_t channelMask)
+        : mask(channelMask), shift(static_cast<uint32_t>(shiftOf(channelMask))), max(channelMask >> shift) {}
+    uint8_t expand(uint32_t pixel) const {
+        return static_cast<uint8_t>((((pixel & mask) >> shift) * 255 + max / 2) / max);
+    }
+};
 
 uint32_t pack(uint8_t value, uint32_t mask) {
     if (!mask) return 0;
@@ -114,15 +118,16 @@ bool recognise(const uint8_t* pf, DdsFormat& format) {
 
 void decodeUncompressed(const uint8_t* data, size_t pitch, const Masks& m, bool hasAlpha, DecodedPicture& out) {
     const int bytes = static_cast<int>(m.bits / 8);
+    const Channel red(m.red), green(m.green), blue(m.blue), alpha(hasAlpha ? m.alpha : 0xFF);
     uint8_t* target = out.rgba.data();
     for (int row = 0; row < out.height; ++row) {
         const uint8_t* source = data + pitch * row;
         for (int col = 0; col < out.width; ++col, source += bytes, target += 4) {
             const uint32_t pixel = bytes == 4 ? readU32(source) : uint32_t(source[0] | source[1] << 8);
-            target[0] = expand(pixel, m.red);
-            target[1] = expand(pixel, m.green);
-            target[2] = expand(pixel, m.blue);
-            target[3] = hasAlpha ? expand(pixel, m.alpha) : 0xFF;
+            target[0] = red.expand(pixel);
+            target[1] = green.expand(pixel);
+            target[2] = blue.expand(pixel);
+            target[3] = hasAlpha ? alpha.expand(pixel) : 0xFF;
         }
     }
 }
