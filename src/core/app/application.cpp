@@ -178,6 +178,7 @@ int Application::startUp() {
     if (elapsed < kMinimumLoadingMs) platform_.sleepMs(kMinimumLoadingMs - elapsed);
 
     CodePage = readCodePage(dataPath("data/config/language.ini"));
+    reportShippedConfig(dataPath("data/config/config.ini"));
     return 0;
 }
 

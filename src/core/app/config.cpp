@@ -1,11 +1,19 @@
 #include "app/config.h"
 
+#include "base/log.h"
+#include "platform/files.h"
 #include "platform/ini.h"
 
 #include <string>
 
+// The player may leave any key out; a file that cannot be read or lacks its section is named.
 AppConfig readAppConfig(const std::string& path) {
-    IniFile ini = IniFile::load(path);
+    std::string problem;
+    IniFile ini = IniFile::load(path, &problem);
+    if (!problem.empty() && fileExists(path))
+        logWrite("%s cannot be read (%s): the defaults are used\n", path.c_str(), problem.c_str());
+    else if (problem.empty() && !ini.hasSection("CONFIG"))
+        logWrite("%s has no [CONFIG] section: the defaults are used\n", path.c_str());
     AppConfig c;
     c.fullScreen = ini.getInt("CONFIG", "FullScreen", 3);
     c.loadingLog = ini.getInt("CONFIG", "LoadingLog", 3);
@@ -24,5 +32,30 @@ void writeFullScreen(const std::string& path, int fullScreen) {
 }
 
 int readCodePage(const std::string& languageIniPath) {
-    return iniGetInt("Localization", "CodePage", 1250, languageIniPath);
+    std::string problem;
+    const IniFile ini = IniFile::load(languageIniPath, &problem);
+    const int codePage = ini.getInt("Localization", "CodePage", 1250);
+    if (!problem.empty())
+        logWrite("%s cannot be read (%s): code page %d\n", languageIniPath.c_str(), problem.c_str(), codePage);
+    else if (!ini.find("Localization", "CodePage"))
+        logWrite("%s has no CodePage in [Localization]: code page %d\n", languageIniPath.c_str(), codePage);
+    return codePage;
+}
+
+// The shipped configuration is the game's own content: every key the game reads is in it, so
+// a missing one means the file was damaged (and every player's first configuration with it).
+void reportShippedConfig(const std::string& shippedConfigPath) {
+    std::string problem;
+    const IniFile ini = IniFile::load(shippedConfigPath, &problem);
+    if (!problem.empty()) {
+        logWrite("%s cannot be read (%s): new players start without a configuration\n", shippedConfigPath.c_str(),
+                 problem.c_str());
+        return;
+    }
+    std::string missing;
+    for (const char* key :
+         {"AppFolder", "FullScreen", "LoadingLog", "Depth", "Vsync", "ShowFPS", "ShowLogo", "DebugCheats", "RunStr"})
+        if (!ini.find("CONFIG", key)) missing += std::string(missing.empty() ? "" : ", ") + key;
+    if (!missing.empty())
+        logWrite("%s lacks %s in [CONFIG]: the defaults hold for them\n", shippedConfigPath.c_str(), missing.c_str());
 }

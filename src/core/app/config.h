@@ -20,5 +20,10 @@ struct AppConfig {
 AppConfig readAppConfig(const std::string& path);
 void writeFullScreen(const std::string& path, int fullScreen);
 
-// data/config/language.ini: the code page for typed characters, default 1250.
+// data/config/language.ini: the code page for typed characters, default 1250; a file that
+// cannot be read or holds no code page is named in the log.
 int readCodePage(const std::string& languageIniPath);
+
+// Names in the log a shipped configuration (data/config/config.ini) that cannot be read or
+// lacks keys the game reads.
+void reportShippedConfig(const std::string& shippedConfigPath);

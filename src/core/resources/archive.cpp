@@ -75,12 +75,17 @@ bool ResourceArchive::open(const std::string& path) {
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        logWrite("Archive '%s' is not a regular file; it is not used\n", path.c_str());
         ::close(fd);
         return false;
     }
     fd_ = fd;
     fileSize_ = static_cast<uint64_t>(st.st_size);
     if (!load(path)) {
+        // A file under an archive's name that is none at all is damage worth a line: the files
+        // it should hold are looked for as loose files instead.
+        logWrite("Archive '%s' cannot be used (%llu bytes, no archive in them)\n", path.c_str(),
+                 static_cast<unsigned long long>(fileSize_));
         close();
         return false;
     }

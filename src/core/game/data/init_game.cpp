@@ -47,9 +47,13 @@ const char* const kColourNames[kColourCount] = {"nocolor", "red", "green", "blue
 const char* const kItemNames[kItemKinds] = {"FOOD", "DRINK", "SNACK", "DIRTY_PLATE", "ORDER"};
 
 std::unique_ptr<cXmlNode> readConfigXml(const std::string& name) {
-    FileBlock* block = Services->resources.getFileBlock("data/config/" + name);
-    if (!block) return nullptr;
-    return std::make_unique<cXmlNode>(*block, name);
+    const std::string path = "data/config/" + name;
+    FileBlock* block = Services->resources.getFileBlock(path);
+    if (!block) {
+        logWrite("%s is missing or empty: its texts stay empty\n", path.c_str());
+        return nullptr;
+    }
+    return std::make_unique<cXmlNode>(*block, path);
 }
 
 // The names of data/config that end in ".xml", sorted so every run reads them in one order.
@@ -283,7 +287,7 @@ struct AnimKey {
 void readAnimFile(const std::string& name, std::initializer_list<AnimKey> keys) {
     const std::string path = dataPath("data/config/" + name);
     if (!fileExists(path)) {
-        logWrite("%s is missing: its animations stay empty\n", name.c_str());
+        logWrite("data/config/%s is missing: its animations stay empty\n", name.c_str());
         return;
     }
     const IniFile ini = IniFile::load(path);
@@ -318,7 +322,7 @@ void releasePictures(const std::vector<AssetName>& names) {
 void WaiterAnimationsFrom(AnimDesc (&out)[kWaiterAnimations]) {
     const std::string path = dataPath("data/config/waiter.ini");
     if (!fileExists(path)) {
-        logWrite("waiter.ini is missing: its animations stay empty\n");
+        logWrite("data/config/waiter.ini is missing: its animations stay empty\n");
         return;
     }
     const IniFile ini = IniFile::load(path);

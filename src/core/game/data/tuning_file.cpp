@@ -8,13 +8,14 @@
 #include <set>
 
 namespace {
+// What was reported this run, by subject ("file:", "section:", "keys:"), so each is said once.
 std::set<std::string>& reported() {
-    static std::set<std::string> lines;
-    return lines;
+    static std::set<std::string> subjects;
+    return subjects;
 }
 
-void reportOnce(const std::string& line) {
-    if (reported().insert(line).second) logWrite("%s\n", line.c_str());
+void reportOnce(const std::string& subject, const std::string& line) {
+    if (reported().insert(subject).second) logWrite("Tuning: %s\n", line.c_str());
 }
 }  // namespace
 
@@ -22,18 +23,31 @@ void ResetTuningReports() { reported().clear(); }
 
 TuningFile::TuningFile(const std::string& name) : name_(name) {
     std::string problem;
-    ini_ = IniFile::load(dataPath("data/config/" + name), &problem);
+    ini_ = IniFile::load(dataPath(path()), &problem);
     readable_ = problem.empty();
     if (!readable_)
-        reportOnce("Tuning: data/config/" + name + " cannot be read (" + problem +
-                   "); its values stay at their defaults");
+        reportOnce("file:" + name, path() + " cannot be read (" + problem + "); its values stay at their defaults");
+}
+
+// Keys missing from a section that is there are told once per file, with the first of them: the
+// shipped files hold every key the game reads, so a gap means a damaged or cut file.
+TuningFile::~TuningFile() {
+    if (missingKeys_.empty()) return;
+    reportOnce("keys:" + name_, path() + " lacks " + std::to_string(missingKeys_.size()) +
+                                    " of the keys read (the first: " + missingKeys_.front() +
+                                    "); they stay at their defaults");
 }
 
 std::optional<std::string> TuningFile::find(const std::string& section, const std::string& key) const {
-    if (readable_ && !ini_.hasSection(section))
-        reportOnce("Tuning: data/config/" + name_ + " has no section [" + section +
-                   "]; its values stay at their defaults");
-    return ini_.find(section, key);
+    if (!readable_) return std::nullopt;
+    if (!ini_.hasSection(section)) {
+        reportOnce("section:" + name_ + "/" + section,
+                   path() + " has no section [" + section + "]; its values stay at their defaults");
+        return std::nullopt;
+    }
+    auto value = ini_.find(section, key);
+    if (!value) missingKeys_.push_back("[" + section + "] " + key);
+    return value;
 }
 
 int TuningFile::integer(const std::string& section, const std::string& key, int fallback) const {

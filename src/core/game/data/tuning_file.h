@@ -1,18 +1,22 @@
 #pragma once
 // One tuning INI file of data/config, read once and queried key by key with the classic
 // profile rules: a missing key gives the default, numbers are read from the start of the text.
-// A file that cannot be read, or a section it lacks, keeps the defaults and is named in the log
-// once per run (ResetTuningReports starts a run).
+// A file that cannot be read, a section it lacks or keys missing from its sections keep the
+// defaults and are named in the log once per run (ResetTuningReports starts a run).
 #include "game/data/tuning.h"
 #include "platform/ini.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class TuningFile {
 public:
     // `name` is the file name under data/config, e.g. "waiter.ini".
     explicit TuningFile(const std::string& name);
+    ~TuningFile();
+    TuningFile(const TuningFile&) = delete;
+    TuningFile& operator=(const TuningFile&) = delete;
 
     int integer(const std::string& section, const std::string& key, int fallback = 0) const;
     double real(const std::string& section, const std::string& key, double fallback = 0.0) const;
@@ -32,10 +36,12 @@ public:
 
 private:
     std::optional<std::string> find(const std::string& section, const std::string& key) const;
+    std::string path() const { return "data/config/" + name_; }
 
     std::string name_;
     IniFile ini_;
     bool readable_ = false;
+    mutable std::vector<std::string> missingKeys_;  // "[SECTION] key", in the order asked
 };
 
 // Forgets which files and sections were reported, so the next run reports them again.

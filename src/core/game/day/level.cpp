@@ -193,7 +193,8 @@ void CLevel::BuildDay() {
     record.reset();
 
     FileBlock* levelsXml = Services->resources.getFileBlock("data/config/levels.xml");
-    std::unique_ptr<cXmlNode> document = levelsXml ? std::make_unique<cXmlNode>(*levelsXml, "levels.xml") : nullptr;
+    std::unique_ptr<cXmlNode> document =
+        levelsXml ? std::make_unique<cXmlNode>(*levelsXml, "data/config/levels.xml") : nullptr;
     const cXmlNode* element = document ? findDayElement(*document, endless) : nullptr;
     if (!element) reportMissingDayElement(levelsXml, endless);
     if (endless) Services->initGame.LoadEndlessTuning(WorldIndex);
