@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "platform/files.h"
 #include "resources/archive.h"
+#include "resources/level_pack.h"
 
 #include <sys/stat.h>
 #include <algorithm>
@@ -43,27 +44,6 @@ std::string pictureSource(const std::string& path) {
            std::to_string(st.st_mtim.tv_nsec);
 }
 
-// The records of a level pack file; an empty list for a wrong magic, whole records only.
-std::vector<std::vector<uint8_t>> readLevelPack(const std::string& packPath, const std::string& bytes) {
-    std::vector<std::vector<uint8_t>> records;
-    auto le32 = [&](size_t at) {
-        return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-               uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
-    };
-    if (bytes.size() < kLevelPackHeaderSize || le32(0) != kLevelPackMagic) {
-        logWrite("Level pack '%s' is not a level pack\n", packPath.c_str());
-        return records;
-    }
-    int32_t count = static_cast<int32_t>(le32(8));
-    size_t whole = (bytes.size() - kLevelPackHeaderSize) / kLevelRecordSize;
-    size_t wanted = count < 0 ? 0 : static_cast<size_t>(count);
-    if (wanted > whole) logWrite("Level pack '%s' holds %zu of its %d records\n", packPath.c_str(), whole, count);
-    for (size_t i = 0; i < std::min(wanted, whole); ++i) {
-        auto start = bytes.begin() + static_cast<std::ptrdiff_t>(kLevelPackHeaderSize + i * kLevelRecordSize);
-        records.emplace_back(start, start + static_cast<std::ptrdiff_t>(kLevelRecordSize));
-    }
-    return records;
-}
 }  // namespace
 
 namespace {
@@ -167,7 +147,7 @@ const uint8_t* cResourceManager::getLevelRecord(std::string_view packPath, int i
         if (!loose || !fileReadable(*loose)) return nullptr;
         auto bytes = readWholeFile(*loose);
         if (!bytes) return nullptr;
-        pack = levelPacks_.emplace(key, readLevelPack(key, *bytes)).first;
+        pack = levelPacks_.emplace(key, SplitLevelPack(key, *bytes)).first;
     }
     if (index < 0 || static_cast<size_t>(index) >= pack->second.size()) return nullptr;
     return pack->second[static_cast<size_t>(index)].data();

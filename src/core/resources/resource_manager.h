@@ -9,6 +9,7 @@
 #include "engine/bitmap.h"
 #include "engine/font.h"
 #include "resources/file_block.h"
+#include "resources/level_pack.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,10 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline constexpr size_t kLevelRecordSize = 122720;
-inline constexpr size_t kLevelPackHeaderSize = 12;
-inline constexpr uint32_t kLevelPackMagic = 'Q' | ('L' << 8);
 
 // The picture loaders the manager calls; tests replace them.
 struct PictureLoaders {
