@@ -89,6 +89,18 @@ run --headless --day 0 --frames 300 --data-dir "$work/archive" --user-dir "$user
 [ "$(grep -c "Can't load" "$log")" -gt 20 ] || fail "damaged archive: the missing pictures are not logged"
 grep -q "Archive .* is damaged" "$log" || fail "damaged archive: the damage is not logged"
 
+# A player folder that is a file or takes no files: said once on stderr, the run goes on without
+# writing anything there.
+printf 'not a folder\n' >"$work/file"
+unwritable=("$work/file" /proc)
+if [ "$(id -u)" -ne 0 ]; then mkdir "$work/readonly"; chmod 0500 "$work/readonly"; unwritable+=("$work/readonly"); fi
+for dir in "${unwritable[@]}"; do
+  run --headless --day 0 --frames 100 --data-dir "$build" --user-dir "$dir"
+  [ "$status" -eq 0 ] || fail "--user-dir $dir: status $status: $err"
+  [ "$(grep -c 'cannot be created or written' <<<"$err")" -eq 1 ] || fail "--user-dir $dir: $err"
+done
+[ "$(cat "$work/file")" = "not a folder" ] || fail "the file named as the player folder was changed"
+
 # Files of ours that exist already become private; a hard link planted at the log is refused.
 fresh_user
 chmod 0755 "$user"; : >"$log"; chmod 0644 "$log"

@@ -126,7 +126,11 @@ bool makePrivateDirectories(const std::string& path) {
         if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
     if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::chmod(path.c_str(), 0700);
     return true;
 }

@@ -75,8 +75,20 @@ bool seedUserConfig(const std::string& userConfig, const std::string& shippedCon
     return ok;
 }
 
+// A folder that is there but takes no new file (read-only, someone else's) keeps no save either;
+// errno says why.
+bool folderTakesFiles(const std::string& appFolder) {
+    std::string probe = appFolder + ".write-test.XXXXXX";
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath) {
     if (!makePrivateDirectories(appFolder.substr(0, appFolder.size() - 1))) return false;
+    if (!folderTakesFiles(appFolder)) return false;
     seedUserConfig(appFolder + "config.ini", shippedConfigPath);
     return true;
 }

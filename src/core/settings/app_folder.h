@@ -15,4 +15,5 @@ std::string resolveAppFolder(const std::string& overrideDir, const std::string& 
 bool seedUserConfig(const std::string& userConfig, const std::string& shippedConfigPath);
 
 // Creates the folder (0700) and seeds config.ini from the shipped copy when the user has none.
+// False (with errno set) when the folder cannot be created or takes no new file.
 bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath);

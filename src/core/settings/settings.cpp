@@ -25,10 +25,11 @@ cSettings::cSettings(const std::string& userDirOverride, SaveStorage& storage) :
         load();
     } else {
         std::string why = std::strerror(errno);
-        blockSaves("the folder " + appFolder_ + " cannot be created");
-        report("Settings: the player folder " + appFolder_ + " cannot be created (" + why +
+        blockSaves("the folder " + appFolder_ + " cannot be created or written");
+        report("Settings: the player folder " + appFolder_ + " cannot be created or written (" + why +
                "); this run does not write the save");
-        playerNotice_ = "The player folder " + appFolder_ + " cannot be created.\nThis run will not save any progress.";
+        playerNotice_ = "The player folder " + appFolder_ + " cannot be created or written (" + why +
+                        ").\nThis run will not save any progress.";
     }
     starting_ = false;
 }
