@@ -5,7 +5,7 @@
 #
 # The files are those a run really opens (found by tracing an intact run of each mode): loose
 # files in a data folder without the archive, and the archive itself beside the tuning files.
-# By default a quick selection (below, about seventy runs); TW_DAMAGE_ALL=1 (scripts/damage-content)
+# By default a quick selection (below, about seventy runs, a minute on two idle cores); TW_DAMAGE_ALL=1 (scripts/damage-content)
 # damages every file in every way. Failures keep their damaged file and log under
 # BUILD/damaged-content.
 set -euo pipefail
@@ -18,6 +18,10 @@ rm -rf "$keep"
 command -v strace >/dev/null || { echo "damaged content: strace is needed to find the files a run opens"; exit 1; }
 
 ways=(removed truncated empty random)
+# Opened by a day with every XML file of data/config, but read only by a developer's mode (the
+# widget gallery's sample layout): a day cannot notice its damage.
+not_for_a_day=" data/config/ui_gallery.xml "
+
 # The endless mode reads every tuning section; a file is damaged in the first mode that opens it.
 modes=("--endless 0" "--day 0" "--endless 1" "--endless 2")
 
@@ -45,21 +49,22 @@ opened_files() {
 
 # Writes the list of cases, one a line: layout, mode index, way, file. The quick selection
 # damages the files read by their own kind of reader (XML, fonts, the career pack, the archive) in
-# every way, and each tuning file, each endless pack and one picture of each folder in one way,
-# the ways taking turns.
+# every way, and each tuning file, each endless pack and one picture of each kind (a figure, the
+# common pictures, a world, ...) in one way, the ways taking turns.
 list_cases() {
-  local seen=" " i f way turn=0
+  local seen=" " i f folder way turn=0
   declare -A pictureFolders=()
   for i in "${!modes[@]}"; do
     while IFS= read -r f; do
-      case "$seen" in *" $f "*) continue ;; esac
+      case "$seen$not_for_a_day" in *" $f "*) continue ;; esac
       seen+="$f "
       if [ "$all" != 1 ]; then
         if [[ "$f" == *.dds ]]; then
-          [ -n "${pictureFolders[${f%/*}]:-}" ] && continue
-          pictureFolders[${f%/*}]=1
+          folder=$(cut -d/ -f1-4 <<<"${f%/*}")
+          [ -n "${pictureFolders[$folder]:-}" ] && continue
+          pictureFolders[$folder]=1
         fi
-        if [[ "$f" == *.dds || "$f" == *.ini || ( "$f" == *.qlp && "$i" -gt 0 ) ]]; then
+        if [[ "$f" == *.dds || "$f" == *.ini || "$f" == *endless.qlp ]]; then
           printf 'loose %d %s %s\n' "$i" "${ways[$((turn++ % 4))]}" "$f"
           continue
         fi
@@ -124,6 +129,7 @@ run_case() {
 for w in 0 1; do make_layouts "$work/w$w"; done
 list_cases >"$work/cases"
 total=$(wc -l <"$work/cases")
+if [ -n "${TW_DAMAGE_LIST:-}" ]; then cat "$work/cases"; exit 0; fi
 # Two workers, each on its own layouts.
 for w in 0 1; do
   awk -v w="$w" 'NR % 2 == w' "$work/cases" | while read -r layout mode way file; do
