@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kMaxQuadsPerCall = 2048;
+// The frame's quads go one after the other into one stream buffer, which is orphaned at the
+// start of a frame and only again when a frame overflows it.
+constexpr int kStreamQuads = 16384;
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
@@ -140,7 +143,8 @@ bool GlRenderer::buildBuffers() {
     gl_.BindVertexArray(vertexArray_);
     gl_.GenBuffers(1, &vertexBuffer_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, kMaxQuadsPerCall * 4 * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
+    gl_.BufferData(GL_ARRAY_BUFFER, kStreamQuads * 4 * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
+    streamUsed_ = 0;
     const GLsizei stride = sizeof(SpriteVertex);
     gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
     // ARGB words are B, G, R, A in memory: GL_BGRA reads them as red, green, blue, alpha.
@@ -215,6 +219,16 @@ void GlRenderer::beginScene() {
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     gl_.Enable(GL_BLEND);
     stateBound_ = false;
+    orphanStream();
+}
+
+void GlRenderer::orphanStream() {
+    gl_.BufferData(GL_ARRAY_BUFFER, kStreamQuads * 4 * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
+    streamUsed_ = 0;
+}
+
+void GlRenderer::finishFrame() {
+    if (ready()) gl_.Finish();
 }
 
 void GlRenderer::clear(uint32_t argb) {
@@ -239,10 +253,12 @@ void GlRenderer::drawQuads(const DrawState& state, const SpriteVertex* vertices,
     }
     while (quadCount > 0) {
         const int count = quadCount < kMaxQuadsPerCall ? quadCount : kMaxQuadsPerCall;
+        if (streamUsed_ + count > kStreamQuads) orphanStream();
         const GLsizeiptr bytes = static_cast<GLsizeiptr>(count) * 4 * sizeof(SpriteVertex);
-        gl_.BufferData(GL_ARRAY_BUFFER, kMaxQuadsPerCall * 4 * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
-        gl_.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices);
-        gl_.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        const GLintptr offset = static_cast<GLintptr>(streamUsed_) * 4 * sizeof(SpriteVertex);
+        gl_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices);
+        gl_.DrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr, streamUsed_ * 4);
+        streamUsed_ += count;
         vertices += count * 4;
         quadCount -= count;
     }

@@ -19,7 +19,7 @@
     X(GenVertexArrays) X(DeleteVertexArrays) X(BindVertexArray) X(VertexAttribPointer) X(EnableVertexAttribArray) \
     X(CreateShader) X(ShaderSource) X(CompileShader) X(GetShaderiv) X(GetShaderInfoLog) X(DeleteShader) \
     X(CreateProgram) X(AttachShader) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(DeleteProgram) \
-    X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(DrawElements) X(GenFramebuffers) \
+    X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(DrawElements) X(DrawElementsBaseVertex) X(GenFramebuffers) \
     X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D) X(CheckFramebufferStatus) X(BlitFramebuffer) \
     X(ReadPixels) X(GenSamplers) X(DeleteSamplers) X(BindSampler) X(SamplerParameteri) X(Finish)
 // clang-format on
@@ -50,6 +50,9 @@ public:
     void drawQuads(const DrawState& state, const SpriteVertex* vertices, int quadCount);
     // Shows the back buffer letterboxed in a drawable of the given size (the default framebuffer).
     void presentTo(int drawableWidth, int drawableHeight);
+    // Waits for the frame's drawing: without a swap nothing else ends an offscreen frame, and
+    // the driver keeps every orphaned stream buffer until it does.
+    void finishFrame();
     bool readBackBuffer(std::vector<uint8_t>& rgba);
 
     TextureId createTexture(int side, const uint8_t* rgba);
@@ -59,6 +62,7 @@ public:
 private:
     bool buildProgram(std::string& error);
     bool buildBuffers();
+    void orphanStream();
     bool buildBackBuffer(std::string& error);
 
     GlFunctions gl_;
@@ -70,4 +74,5 @@ private:
     GLint modeLocation_ = -1;
     DrawState bound_;
     bool stateBound_ = false;
+    int streamUsed_ = 0;  // quads of the stream buffer used since it was last orphaned
 };

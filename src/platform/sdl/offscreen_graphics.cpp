@@ -39,3 +39,7 @@ void OffscreenGraphicsDevice::close() {
     window_ = nullptr;
     videoStarted_ = false;
 }
+
+void OffscreenGraphicsDevice::present() {
+    if (renderer_) renderer_->finishFrame();
+}

@@ -17,7 +17,7 @@ public:
     int create(int, int, int, bool, bool) override { return renderer_ ? 0 : kDeviceNoOpenGL; }
     void release() override {}
     bool exists() const override { return renderer_ != nullptr; }
-    void present() override {}
+    void present() override;
 
 private:
     void close();
