@@ -341,7 +341,9 @@ void Application::frame() {
         if (ModeSwitchPending) return;
         G->render.beginScene();
         G->render.clear(kOpaqueBlack);
-        if (AppMode == 1) G->gameLoop.Draw();
+        // The restaurant's render pass changes nothing that the game keeps, so a device that
+        // draws nothing is spared it (the animation pass inside the steps still runs).
+        if (AppMode == 1 && G->render.drawsPixels()) G->gameLoop.Draw();
         displayList().draw(G->render);
     } else {
         G->sound.SetNormalMusicVolume();

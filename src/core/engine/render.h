@@ -60,6 +60,8 @@ public:
 
     // Draw through this device instead of the platform's (tests, benchmarks).
     void useDevice(GraphicsDevice* device) { device_ = device; }
+    // Whether anything drawn reaches a picture (headless runs without GL draw nothing).
+    bool drawsPixels() const { return device().drawsPixels(); }
     GraphicsDevice& device() const;
     // One draw call per quad when true.
     void setOneByOne(bool oneByOne);

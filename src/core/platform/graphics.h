@@ -63,6 +63,8 @@ public:
     virtual bool readBackBuffer(std::vector<uint8_t>&) { return false; }
     // Why create failed, for the error box (empty when unknown).
     virtual std::string failureDetail() const { return {}; }
+    // False for a device that draws nothing: callers may skip building what they would draw.
+    virtual bool drawsPixels() const { return true; }
 };
 
 // Draws nothing: the device of headless runs without a GL context.
@@ -83,6 +85,7 @@ public:
     void destroyTexture(TextureId) override {}
     int maxTextureSide() const override { return 16384; }
     void drawQuads(const DrawState&, const SpriteVertex*, int) override {}
+    bool drawsPixels() const override { return false; }
 
 private:
     bool exists_ = false;

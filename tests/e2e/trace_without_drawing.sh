@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A headless run without GL skips the restaurant's render pass: its trace must equal the trace of
+# the same run drawn into an offscreen GL context, with the first guest dragged to a table.
+set -uo pipefail
+game=$1; build=$2
+[ -f "$build/packs/1/0.qlp" ] || { echo "trace_without_drawing: no content pack; skipped"; exit 0; }
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+replays="$(cd "$(dirname "$0")/../fixtures/replays" && pwd)"
+options=(--headless --day 0 --seed 1 --frames 700 --input "$replays/day1_seat_first_guest.input" --summary
+  --user-dir "$work/user" --data-dir "$build")
+
+without=$("$game" "${options[@]}") || { echo "the run without GL failed"; exit 1; }
+with=$(SDL_VIDEODRIVER=offscreen "$game" "${options[@]}" --screenshot "$work/shot.png" --at-frame 699 2>&1)
+status=$?
+if [ "$status" -eq 3 ]; then
+  echo "skipped: no OpenGL context can be made on this machine"
+  exit 0
+fi
+[ "$status" -eq 0 ] || { echo "the run with GL exited $status: $with"; exit 1; }
+[ "$with" = "$without" ] || { printf 'traces differ\n  without GL: %s\n  with GL:    %s\n' "$without" "$with"; exit 1; }
+echo "trace_without_drawing: ok"
