@@ -42,7 +42,12 @@ extern double SimulatedTicks;
 class StateTrace {
 public:
     void fold(const void* bytes, std::size_t count);
-    void foldValue(int64_t value) { fold(&value, sizeof value); }
+    // One whole word at a time: a multiply and a shift mix it in (this runs for every value
+    // of the state after every step).
+    void foldValue(int64_t value) {
+        hash_ = (hash_ ^ static_cast<uint64_t>(value)) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 29;
+    }
     void foldReal(double value) { foldValue(static_cast<int64_t>(value * 1024.0)); }
     uint64_t value() const { return hash_; }
     void reset() { hash_ = kOffset; }
