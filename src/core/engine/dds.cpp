@@ -116,20 +116,60 @@ bool recognise(const uint8_t* pf, DdsFormat& format) {
     return false;
 }
 
-void decodeUncompressed(const uint8_t* data, size_t pitch, const Masks& m, bool hasAlpha, DecodedPicture& out) {
-    const int bytes = static_cast<int>(m.bits / 8);
-    const Channel red(m.red), green(m.green), blue(m.blue), alpha(hasAlpha ? m.alpha : 0xFF);
+// A channel's decoding: where its bits are and the 8-bit value of each of its levels.
+struct ChannelTable {
+    int shift = 0;
+    uint32_t max = 0;
+    uint8_t level[256] = {};
+};
+
+ChannelTable channelTable(uint32_t mask) {
+    const Channel channel(mask);
+    ChannelTable t;
+    t.shift = static_cast<int>(channel.shift);
+    t.max = channel.max;
+    for (uint32_t v = 0; v <= t.max && v < 256; ++v) t.level[v] = channel.expand(v << t.shift);
+    return t;
+}
+
+uint8_t lookUp(const ChannelTable& t, uint32_t pixel) { return t.level[(pixel >> t.shift) & t.max]; }
+
+// 32-bit pixels are B, G, R, A bytes: a byte swizzle gives R, G, B, A.
+void decode32(const uint8_t* data, size_t pitch, bool hasAlpha, DecodedPicture& out) {
     uint8_t* target = out.rgba.data();
     for (int row = 0; row < out.height; ++row) {
         const uint8_t* source = data + pitch * row;
-        for (int col = 0; col < out.width; ++col, source += bytes, target += 4) {
-            const uint32_t pixel = bytes == 4 ? readU32(source) : uint32_t(source[0] | source[1] << 8);
-            target[0] = red.expand(pixel);
-            target[1] = green.expand(pixel);
-            target[2] = blue.expand(pixel);
-            target[3] = hasAlpha ? alpha.expand(pixel) : 0xFF;
+        for (int col = 0; col < out.width; ++col, source += 4, target += 4) {
+            target[0] = source[2];
+            target[1] = source[1];
+            target[2] = source[0];
+            target[3] = hasAlpha ? source[3] : 0xFF;
         }
     }
+}
+
+void decode16(const uint8_t* data, size_t pitch, const Masks& m, bool hasAlpha, DecodedPicture& out) {
+    const ChannelTable red = channelTable(m.red), green = channelTable(m.green), blue = channelTable(m.blue);
+    const ChannelTable alpha = hasAlpha ? channelTable(m.alpha) : ChannelTable{};
+    uint8_t* target = out.rgba.data();
+    for (int row = 0; row < out.height; ++row) {
+        const uint8_t* source = data + pitch * row;
+        for (int col = 0; col < out.width; ++col, source += 2, target += 4) {
+            const uint32_t pixel = uint32_t(source[0] | source[1] << 8);
+            target[0] = lookUp(red, pixel);
+            target[1] = lookUp(green, pixel);
+            target[2] = lookUp(blue, pixel);
+            target[3] = hasAlpha ? lookUp(alpha, pixel) : 0xFF;
+        }
+    }
+}
+
+// The 32-bit formats have 8-bit channels at whole bytes; the 16-bit ones go through tables.
+void decodeUncompressed(const uint8_t* data, size_t pitch, const Masks& m, bool hasAlpha, DecodedPicture& out) {
+    if (m.bits == 32)
+        decode32(data, pitch, hasAlpha, out);
+    else
+        decode16(data, pitch, m, hasAlpha, out);
 }
 
 }  // namespace
