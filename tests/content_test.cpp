@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -370,6 +371,26 @@ TEST(ContentPack, EveryNamedPictureIsInTheArchiveAndOnDisk) {
     }
     resetArchives();
     EXPECT_EQ(missing, "");
+}
+
+// The builder marks the pictures it still draws as labelled placeholders (a tag in the DDS
+// header's reserved words). The restaurant, its fixtures, items, badges and effects are drawn.
+TEST(ContentPack, RestaurantPicturesAreDrawnNotPlaceholders) {
+    namespace fs = std::filesystem;
+    const fs::path root = kBuild + "/data/game";
+    ASSERT_TRUE(fs::is_directory(root));
+    std::string placeholders;
+    int pictures = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".dds") continue;
+        const std::string path = entry.path().lexically_relative(root).generic_string();
+        if (path.rfind("characters/", 0) == 0) continue;  // the characters are drawn separately
+        ++pictures;
+        const std::string header = readAll(entry.path().string()).substr(0, 36);
+        if (header.size() == 36 && header.compare(32, 4, "TWPH") == 0) placeholders += path + "\n";
+    }
+    EXPECT_GT(pictures, 100);
+    EXPECT_EQ(placeholders, "");
 }
 
 // ---- Fonts -------------------------------------------------------------------------------------

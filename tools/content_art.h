@@ -1,6 +1,6 @@
 #pragma once
-// The drawn art set (world 1's restaurant, counter, tables and chairs, one customer type and the
-// waiter). Pictures listed here are drawn for real; every other picture gets a placeholder.
+// The drawn art set: the pictures drawn by the content builder (tools/content_art_*.cpp).
+// Pictures listed here are drawn for real; every other picture gets a labelled placeholder.
 #include <set>
 #include <string>
 

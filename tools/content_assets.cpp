@@ -4,8 +4,9 @@
 
 namespace content {
 
-const char* const kWorld1Backgrounds[2] = {"data/game/worlds/1/back/restaurant1.dds",
-                                           "data/game/worlds/1/back/restaurant2.dds"};
+const char* const kWorld1Backgrounds[3] = {"data/game/worlds/1/back/restaurant1.dds",
+                                           "data/game/worlds/1/back/restaurant2.dds",
+                                           "data/game/worlds/1/back/restaurant3.dds"};
 const char* const kWorld1Bars[2] = {"data/game/worlds/1/back/bar1.dds", "data/game/worlds/1/back/bar2.dds"};
 
 namespace {
@@ -107,7 +108,7 @@ void addCommon(Builder& b) {
     b.single(c + "drive_num_active.dds", 24, 24);
     b.single(c + "car1.dds", 96, 40);
     b.single(c + "car2.dds", 96, 40);
-    b.single(c + "food.dds", 48, 32);
+    b.sheet(c + "food.dds", "cook.ini", "FOOD", "FOOD");  // the cook's dish on the kitchen board
     b.sheet("data/game/effects/coin_silver.dds", "game_effect.ini", "COINS", "COINS");
     b.sheet("data/game/effects/coin_gold.dds", "game_effect.ini", "COINS", "COINS");
     b.sheet("data/game/interface/messages/goal.dds", "game_effect.ini", "GOAL", "GOAL_MESSAGE");

@@ -22,8 +22,9 @@ struct Asset {
 // descriptor is missing is reported in error and left out.
 std::vector<Asset> allAssets(const std::string& configDir, std::string& error);
 
-// Backgrounds and counter pictures of world 1, named by levels.xml.
-extern const char* const kWorld1Backgrounds[2];
+// Backgrounds and counter pictures of world 1, named by levels.xml: the plain room, the
+// furnished one, and the one with the drive-through hatch.
+extern const char* const kWorld1Backgrounds[3];
 extern const char* const kWorld1Bars[2];
 
 }  // namespace content

@@ -5,13 +5,14 @@
 
 namespace content {
 
-int runPictures(const std::vector<std::string>& args);     // placeholders for every named picture
-int runArt(const std::vector<std::string>& args);          // the drawn art set
-int runUi(const std::vector<std::string>& args);           // the interface pictures
-int runLevels(const std::vector<std::string>& args);       // day sources of the level packs
-int runSheet(const std::vector<std::string>& args);        // review contact sheets
-int runMap(const std::vector<std::string>& args);          // review picture of the layout
-int runSounds(const std::vector<std::string>& args);       // the clips of one sound source
-int runSoundReview(const std::vector<std::string>& args);  // review page of every sound
+int runPictures(const std::vector<std::string>& args);      // placeholders for every named picture
+int runArt(const std::vector<std::string>& args);           // the drawn art set
+int runUi(const std::vector<std::string>& args);            // the interface pictures
+int runPlaceholders(const std::vector<std::string>& args);  // pictures of a built pack still placeholders
+int runLevels(const std::vector<std::string>& args);        // day sources of the level packs
+int runSheet(const std::vector<std::string>& args);         // review contact sheets
+int runMap(const std::vector<std::string>& args);           // review picture of the layout
+int runSounds(const std::vector<std::string>& args);        // the clips of one sound source
+int runSoundReview(const std::vector<std::string>& args);   // review page of every sound
 
 }  // namespace content

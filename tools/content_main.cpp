@@ -50,6 +50,7 @@ int runContent(const std::vector<std::string>& args) {
         {"pictures", runPictures},
         {"art", runArt},
         {"ui", runUi},
+        {"placeholders", runPlaceholders},
         {"levels", runLevels},
         {"sheet", runSheet},
         {"map", runMap},
@@ -66,12 +67,14 @@ int runContent(const std::vector<std::string>& args) {
                 return status;
             }
     std::fprintf(stderr,
-                 "usage: tumblewick-tool content ini|xml|pictures|art|ui|levels|sheet|map|sounds|sound-review ...\n");
+                 "usage: tumblewick-tool content "
+                 "ini|xml|pictures|art|ui|placeholders|levels|sheet|map|sounds|sound-review ...\n");
     return 2;
 }
 
 ToolCommandRegistration registration(
-    {"content", "ini|xml|pictures|art|ui|levels|sheet|map|sounds|sound-review ...  (build the content pack)",
+    {"content",
+     "ini|xml|pictures|art|ui|placeholders|levels|sheet|map|sounds|sound-review ...  (build the content pack)",
      runContent});
 
 }  // namespace

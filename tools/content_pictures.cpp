@@ -110,7 +110,7 @@ int runPictures(const std::vector<std::string>& a) {
     for (const Asset& asset : assets) {
         if (drawn.count(asset.path)) continue;
         cairo_surface_t* s = drawPlaceholder(asset);
-        const bool ok = writeDds(s, a[1] + "/" + asset.path);
+        const bool ok = writeDds(s, a[1] + "/" + asset.path, DdsStyle::kPlaceholder);
         cairo_surface_destroy(s);
         if (!ok) return 1;
         list += asset.path + "\n";
@@ -143,7 +143,10 @@ int runSheet(const std::vector<std::string>& a) {
         };
         std::vector<Cell> cells;
         for (const Asset& m : members) {
-            const double scale = std::min(1.0, double(width - 2 * pad) / m.width);
+            // Small pictures are shown enlarged (whole pixels) so that their details can be judged.
+            const double fit = double(width - 2 * pad) / m.width;
+            const double scale =
+                fit < 1 ? fit : std::max(1.0, std::min({3.0, std::floor(fit), std::floor(400.0 / m.height)}));
             const int w = int(m.width * scale), h = int(m.height * scale) + label;
             if (x + w > width - pad) x = pad, height += rowHeight + pad, rowHeight = 0;
             cells.push_back({&m, x, height, scale});
@@ -169,6 +172,7 @@ int runSheet(const std::vector<std::string>& a) {
             std::string text =
                 baseName(c.a->path) + " " + std::to_string(c.a->width) + "x" + std::to_string(c.a->height);
             if (c.a->isSheet()) text += " (" + std::to_string(c.a->frames) + "f)";
+            if (c.scale > 1) text += " x" + std::to_string(int(c.scale));
             cairo_show_text(cr, text.c_str());
             cairo_surface_t* picture = readDds(a[1] + "/" + c.a->path);
             if (!picture) {
@@ -181,6 +185,7 @@ int runSheet(const std::vector<std::string>& a) {
             cairo_translate(cr, c.x, c.y + label);
             cairo_scale(cr, c.scale, c.scale);
             cairo_set_source_surface(cr, picture, 0, 0);
+            if (c.scale > 1) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
             cairo_paint(cr);
             cairo_restore(cr);
             cairo_surface_destroy(picture);
