@@ -1,6 +1,6 @@
 // The built sounds: every clip of the catalogue is a valid Ogg Vorbis file in the pack, within
 // the level rules (peak at most -1 dBFS, each family at its loudness), with a volume in
-// sounds.xml.
+// sounds.xml; the two music tracks last two to three minutes and sit below the effects.
 #include "audio/sound_catalogue.h"
 #include "content_sound_clip.h"
 #include "content_sound_levels.h"
@@ -72,6 +72,28 @@ TEST(SoundContent, EveryClipOfTheCatalogueIsBuiltWithinTheLevelRules) {
     resetArchives();
     // Nothing is built that the game does not play.
     for (const auto& [name, family] : families) EXPECT_GE(findSound(name.c_str()), 0) << name;
+}
+
+TEST(SoundContent, TheMusicIsTwoToThreeMinutesAndQuieterThanEveryEffect) {
+    if (!fs::exists(kBuild + "/data/music")) GTEST_SKIP() << "no content built";
+    double music = 0;
+    ASSERT_TRUE(sound::familyLoudness("music", music));
+    for (const char* family : {"interface", "jingle", "voice", "action", "ambience"}) {
+        double effects = 0;
+        ASSERT_TRUE(sound::familyLoudness(family, effects));
+        EXPECT_LT(music, effects) << family;
+    }
+    for (const char* track : kMusicTracks) {
+        SCOPED_TRACE(track);
+        sound::Pcm pcm;
+        ASSERT_TRUE(decodeFile(kBuild + "/" + track, pcm));
+        EXPECT_EQ(pcm.channels, 2);
+        EXPECT_EQ(pcm.rate, 44100);
+        EXPECT_GE(pcm.seconds(), 120.0);
+        EXPECT_LE(pcm.seconds(), 180.0);
+        EXPECT_LE(sound::measureLevels(pcm).peakDb, sound::kPeakLimitDb);
+        EXPECT_NEAR(sound::momentaryLoudness(pcm.samples, 2), music, 1.5);
+    }
 }
 
 TEST(SoundContent, SoundsXmlGivesEveryEffectAVolume) {

@@ -13,6 +13,7 @@ int runLevels(const std::vector<std::string>& args);        // day sources of th
 int runSheet(const std::vector<std::string>& args);         // review contact sheets
 int runMap(const std::vector<std::string>& args);           // review picture of the layout
 int runSounds(const std::vector<std::string>& args);        // the clips of one sound source
+int runMusic(const std::vector<std::string>& args);         // one music track
 int runSoundReview(const std::vector<std::string>& args);   // review page of every sound
 
 }  // namespace content

@@ -51,6 +51,31 @@ struct SoundFile {
 // Parses a source; false with "line N: ..." in error.
 bool parseSoundFile(const std::string& text, SoundFile& out, std::string& error);
 
+// Named lists of layers that notes play, shared by clips and songs.
+class Instruments {
+public:
+    // Begins (or begins again) an instrument without layers.
+    void start(const std::string& name);
+    // Adds a "layer SOURCE key=value..." line; false with the reason.
+    bool addLayer(const std::string& name, const std::vector<std::string>& words, std::string& error);
+    bool has(const std::string& name) const { return layers_.count(name) != 0; }
+    // Appends the layers of one note. `pitch` is a note, a frequency or a glide ("E4>G4"),
+    // `vowels` are for voices (may be empty); start and length in seconds.
+    bool note(const std::string& name, const std::string& pitch, const std::string& vowels, double start, double length,
+              double gainDb, double transpose, Random& random, std::vector<Layer>& out, std::string& error) const;
+
+private:
+    std::map<std::string, std::vector<std::vector<std::string>>> layers_;
+};
+
+// Helpers for the source texts.
+std::vector<std::string> splitText(const std::string& text, char separator);
+// The words of a line without its comment.
+std::vector<std::string> splitWords(const std::string& line);
+// A line without its comment: '#' at the start or after white space ("F#4" is a note).
+std::string withoutComment(const std::string& line);
+bool parseNumber(const std::string& text, double& value);
+
 // Adds one layer into a buffer (interleaved with `channels` channels) at its start time.
 void renderLayer(const Layer& layer, std::vector<float>& buffer, int channels);
 // The clip's samples (mono): layers mixed, low rumble and offset removed, loops closed, ends

@@ -1,9 +1,11 @@
-// tumblewick-tool content sounds: renders the clips of one sound source into Ogg Vorbis files;
+// tumblewick-tool content sounds and music: render the clips of a sound source and the music
+// tracks into Ogg Vorbis files;
 // tumblewick-tool sound info: one line of measurements per Ogg file.
 #include "content_commands.h"
 #include "content_files.h"
 #include "content_sound_clip.h"
 #include "content_sound_levels.h"
+#include "content_sound_music.h"
 #include "content_sound_ogg.h"
 #include "tool_commands.h"
 
@@ -16,6 +18,7 @@
 namespace content {
 namespace {
 constexpr float kEffectQuality = 0.4f;
+constexpr float kMusicQuality = 0.3f;
 
 bool readBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     std::string text;
@@ -70,6 +73,26 @@ int runSounds(const std::vector<std::string>& args) {
     for (const sound::Clip& clip : file.clips)
         if (buildClip(clip, args[0], args[1]) != 0) return 1;
     return 0;
+}
+
+// content music SOURCE.song OUT.ogg: one music track.
+int runMusic(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: tumblewick-tool content music SOURCE.song OUT.ogg\n");
+        return 2;
+    }
+    std::string text, error;
+    if (!readText(args[0], text)) return std::fprintf(stderr, "%s: cannot read\n", args[0].c_str()), 1;
+    sound::Pcm pcm;
+    if (!sound::renderSong(text, pcm, error)) return std::fprintf(stderr, "%s:%s\n", args[0].c_str(), error.c_str()), 1;
+    double loudness = 0;
+    sound::familyLoudness("music", loudness);
+    const double dip = sound::levelSamples(pcm.samples, 2, loudness);
+    if (dip > 3.0) std::fprintf(stderr, "%s: note: %.1f dB of peak limiting\n", args[0].c_str(), dip);
+    std::vector<uint8_t> bytes;
+    if (!sound::encodeWithinPeak(pcm, kMusicQuality, bytes, error))
+        return std::fprintf(stderr, "%s: %s\n", args[0].c_str(), error.c_str()), 1;
+    return writeBytes(args[1], bytes.data(), bytes.size()) ? 0 : 1;
 }
 
 namespace {

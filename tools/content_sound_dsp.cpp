@@ -13,6 +13,25 @@ uint64_t Random::nextBits() {
     return state_ * 0x2545F4914F6CDD1Dull;
 }
 
+namespace {
+constexpr int kSineTableSize = 4096;
+
+struct SineTable {
+    double values[kSineTableSize + 1];
+    SineTable() {
+        for (int i = 0; i <= kSineTableSize; ++i) values[i] = std::sin(2.0 * kPi * i / kSineTableSize);
+    }
+};
+const SineTable kSine;
+}  // namespace
+
+double sineOfCycles(double cycles) {
+    const double position = (cycles - std::floor(cycles)) * kSineTableSize;
+    const int index = static_cast<int>(position);
+    const double f = position - index;
+    return kSine.values[index] + (kSine.values[index + 1] - kSine.values[index]) * f;
+}
+
 uint64_t hashText(const std::string& text) {
     uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : text) {
@@ -94,7 +113,7 @@ double Oscillator::next(Wave wave, double frequency, double width) {
     const double dt = std::clamp(frequency / kRate, 0.0, 0.49);
     double out = 0.0;
     switch (wave) {
-        case Wave::Sine: out = std::sin(2.0 * kPi * phase_); break;
+        case Wave::Sine: out = sineOfCycles(phase_); break;
         case Wave::Saw: out = 2.0 * phase_ - 1.0 - polyBlep(phase_, dt); break;
         case Wave::Square:
         case Wave::Pulse: {

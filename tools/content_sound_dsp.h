@@ -24,6 +24,9 @@ private:
     uint64_t state_;
 };
 
+// sin(2 pi x) for x in cycles, from a table: far quicker than std::sin and within 1e-6 of it.
+double sineOfCycles(double cycles);
+
 // A stable 64-bit hash of a text (FNV-1a), for seeds taken from names.
 uint64_t hashText(const std::string& text);
 

@@ -15,7 +15,7 @@ const std::map<std::string, double>& families() {
         {"voice", -19.0},      // the guests' and the waiter's voices
         {"action", -20.0},     // plates, glasses, paper, bells of the service
         {"ambience", -22.0},   // the kitchen's sizzle, the car's engine
-        {"music", -22.0},      // the two tracks, under every effect family but the softest
+        {"music", -26.0},      // the two tracks, under every effect family
     };
     return kFamilies;
 }
@@ -49,25 +49,23 @@ std::string familyNames() {
 // a bite) do not pull the whole clip down. Returns the deepest dip in dB.
 double limitPeaks(std::vector<float>& samples, int channels, double limit) {
     const size_t frames = samples.size() / channels;
-    std::vector<double> gain(frames, 1.0);
+    // The gain each frame needs, then held back in time (the attack) and forward (the release).
+    std::vector<float> gain(frames, 1.0f);
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c) {
             const double level = std::fabs(samples[i * channels + c]);
-            if (level > limit) gain[i] = std::min(gain[i], limit / level);
+            if (level > limit) gain[i] = std::min(gain[i], static_cast<float>(limit / level));
         }
     const double release = 1.0 - std::exp(-1.0 / (0.06 * 44100.0));
     const double attack = 1.0 - std::exp(-1.0 / (0.002 * 44100.0));
-    std::vector<double> forward(gain), backward(gain);
-    for (size_t i = 1; i < frames; ++i)
-        forward[i] = std::min(gain[i], forward[i - 1] + (1.0 - forward[i - 1]) * release);
     for (size_t i = frames; i-- > 1;)
-        backward[i - 1] = std::min(gain[i - 1], backward[i] + (1.0 - backward[i]) * attack);
-    double deepest = 1.0;
+        gain[i - 1] = std::min(gain[i - 1], static_cast<float>(gain[i] + (1.0 - gain[i]) * attack));
+    double deepest = 1.0, held = 1.0;
     for (size_t i = 0; i < frames; ++i) {
-        const double g = std::min(forward[i], backward[i]);
-        deepest = std::min(deepest, g);
+        held = std::min(static_cast<double>(gain[i]), held + (1.0 - held) * release);
+        deepest = std::min(deepest, held);
         for (int c = 0; c < channels; ++c)
-            samples[i * channels + c] = static_cast<float>(samples[i * channels + c] * g);
+            samples[i * channels + c] = static_cast<float>(samples[i * channels + c] * held);
     }
     return -toDb(deepest);
 }

@@ -42,7 +42,8 @@ grep -q "Sound output unavailable" "$work/user/Varnoc.log" || { echo "sound_capt
 
 # Music in the menus.
 if [ -f "$build/data/music/music1.ogg" ]; then
-  capture "$work/menus.raw" --data-dir "$build" --frames 1500 >/dev/null
+  # Menu frames are quick: enough of them for a second or two of real time, as the driver mixes.
+  capture "$work/menus.raw" --data-dir "$build" --frames 30000 >/dev/null
   peak=$(loudest "$work/menus.raw")
   echo "menus capture: $(stat -c %s "$work/menus.raw") bytes, peak $peak"
   [ "$peak" -gt 300 ] || { echo "sound_capture: no music in the menus"; exit 1; }
