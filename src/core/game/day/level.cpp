@@ -315,7 +315,8 @@ void CLevel::BuildWaiter(const DayPlan& plan) {
     waiter->SetLink(1, Tuning.kitchen.pnt[0]);
     waiter->SetLink(2, Tuning.order.pnt);
     waiter->SetLink(3, Tuning.trash.pnt);
-    waiter->SetWalkable(plan.walkGrid);
+    // A zero byte of the day's walk grid is floor the waiter may walk on.
+    for (int cell = 0; cell < kGridCells; ++cell) waiter->SetWalkable(cell, plan.walkGrid[cell] == 0);
 }
 
 void CLevel::FillDrawList() {

@@ -7,7 +7,6 @@
 CWaiter::CWaiter(Point2D start, bool noRepeatClicks) : noRepeatClicks_(noRepeatClicks), speed_(Tuning.waiter.speed) {
     SetPosition(start);
     SetCell(PixelToCell(start));
-    for (bool& w : walkable_) w = true;
     for (int& streak : ActionStreak) streak = 0;
 }
 
@@ -47,18 +46,6 @@ bool CWaiter::SetState(int item) {
 void CWaiter::Upgrade() {
     if (upgradeLevel < 3) speed_ += 1.0;
     cObject::Upgrade();
-}
-
-void CWaiter::SetWalkable(const uint8_t* walkGrid) {
-    for (int i = 0; i < kGridColumns * kGridRows; ++i) walkable_[i] = walkGrid[i] == 0;
-}
-
-void CWaiter::SetLink(int index, GridCell cell) {
-    if (index >= 0 && index < 4) links_[index] = cell;
-}
-
-bool CWaiter::Walkable(GridCell cell) const {
-    return CellInsideGrid(cell) && walkable_[cell.row * kGridColumns + cell.column];
 }
 
 void CWaiter::AddTask(cObject* object) {

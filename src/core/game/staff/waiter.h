@@ -1,6 +1,7 @@
 #pragma once
 // The waiter: works the queue of clicked objects, carries up to two items.
 #include "game/model/object.h"
+#include "game/staff/route_search.h"
 
 #include <memory>
 #include <vector>
@@ -32,8 +33,8 @@ public:
     bool SetState(int item) override;
     void Upgrade() override;
 
-    void SetWalkable(const uint8_t* walkGrid);
-    void SetLink(int index, GridCell cell);
+    void SetWalkable(int index, bool walkable) { route_.SetWalkable(index, walkable); }
+    void SetLink(int index, GridCell cell) { route_.SetLink(index, cell); }
     void SetTables(std::vector<std::unique_ptr<CTable>>* tables) { tables_ = tables; }
     void SetKitchen(CKitchen* kitchen) { kitchen_ = kitchen; }
     void SetDrive(CDrive* drive) { drive_ = drive; }
@@ -44,16 +45,15 @@ public:
     bool Holds(int item) const { return handItem_[0] == item || handItem_[1] == item; }
     const std::vector<cObject*>& Tasks() const { return tasks_; }
     bool NoRepeatClicks() const { return noRepeatClicks_; }
-    bool Walkable(GridCell cell) const;
-    GridCell Link(int index) const { return links_[index]; }
+    bool Walkable(GridCell cell) const { return route_.Walkable(cell); }
+    GridCell Link(int index) const { return route_.Link(index); }
     double Speed() const { return speed_; }
 
 private:
     bool noRepeatClicks_;
     double speed_;
     int handItem_[2] = {kItemNone, kItemNone};
-    bool walkable_[kGridColumns * kGridRows];
-    GridCell links_[4];
+    RouteSearch route_;
     std::vector<cObject*> tasks_;
     std::vector<std::unique_ptr<CTable>>* tables_ = nullptr;
     CKitchen* kitchen_ = nullptr;
