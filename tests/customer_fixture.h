@@ -22,7 +22,9 @@ struct EffectRecorder : ServiceEffects {
     std::vector<std::string> sounds;
     std::vector<std::u16string> texts;
     std::vector<bool> coinsGold;
+    std::vector<std::string> stopped;
     void playSound(const char* name) override { sounds.emplace_back(name); }
+    void stopSound(const char* name) override { stopped.emplace_back(name); }
     void flyScore(const std::u16string& text, Point2D, uint32_t) override { texts.push_back(text); }
     void coins(bool gold, Point2D) override { coinsGold.push_back(gold); }
     int count(const std::string& name) const {

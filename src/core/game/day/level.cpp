@@ -620,4 +620,5 @@ void CLevel::FoldState(StateTrace& trace) const {
         trace.foldValue(object->queuedVisits);
     }
     if (peopleList) peopleList->FoldState(trace);
+    if (waiter) waiter->FoldState(trace);
 }

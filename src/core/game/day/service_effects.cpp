@@ -1,6 +1,7 @@
 #include "game/day/service_effects.h"
 
 #include "audio/sound.h"
+#include "audio/sound_catalogue.h"
 #include "game/data/tuning.h"
 #include "game/day/game_loop.h"
 #include "game/effects/fly_score.h"
@@ -15,6 +16,10 @@ class RunEffects : public ServiceEffects {
 public:
     void playSound(const char* name) override {
         if (Services) Services->sound.play(name);
+    }
+    void stopSound(const char* name) override {
+        const int id = findSound(name);
+        if (Services && id >= 0) Services->sound.stop(static_cast<SoundId>(id));
     }
     void flyScore(const std::u16string& text, Point2D at, uint32_t argb) override {
         if (!Services) return;

@@ -11,6 +11,8 @@ class ServiceEffects {
 public:
     virtual ~ServiceEffects() = default;
     virtual void playSound(const char* name) = 0;
+    // Stops a named effect that is still playing (a song, a phone call).
+    virtual void stopSound(const char* /*name*/) {}
     // A flying score with the customers' usual motion: up at 0.5 px per tick, fades of 10 ticks,
     // held 50 ticks, full alpha 255.
     virtual void flyScore(const std::u16string& text, Point2D at, uint32_t argb) = 0;

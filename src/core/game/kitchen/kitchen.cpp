@@ -1,10 +1,9 @@
 #include "game/kitchen/kitchen.h"
 
-#include "audio/sound.h"
 #include "engine/input.h"
 #include "game/data/init_game.h"
 #include "game/data/tuning.h"
-#include "game/model/game_services.h"
+#include "game/day/service_effects.h"
 
 #include <string>
 
@@ -34,7 +33,7 @@ CKitchen::CKitchen()
 
 void CKitchen::OrderFood(int tableNumber) {
     jobs_.push_back({Tuning.kitchen.timeComplete, tableNumber});
-    Services->sound.play("kitchen");
+    serviceEffects().playSound("kitchen");
     cook_.StartJob();
 }
 

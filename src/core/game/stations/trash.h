@@ -2,6 +2,7 @@
 // The trash bin for the dirty plates.
 #include "game/data/init_game.h"
 #include "game/data/tuning_anims.h"
+#include "game/day/service_effects.h"
 #include "game/model/object.h"
 
 #include <string>
@@ -16,13 +17,22 @@ public:
     ~CTrash() override = default;
     int GetType() override { return kTypeTrash; }
     int Load() override { return 0; }
-    void Update() override {}
+    // Ready for the next load whenever the waiter has thrown something in (and at the start).
+    void Update() override {
+        if (state != 5) return;
+        serviceEffects().playSound("waiter_throw");
+        shot_.busy = true;
+        SetState(kTakesRubbish);
+        SetTableNumber(0);
+        SetCount(1);
+    }
     void Draw() override { DrawStation(*this, picture_, Anims.trash.base, activePicture_, Anims.trash.active, shot_); }
     Point2D GetMarkerOffset() override { return Tuning.trash.offsetFlag; }
     Point2D SpriteSize() const { return StationSpriteSize(*this, Anims.trash.base, Anims.trash.active, shot_); }
     OneShot& Action() { return shot_; }
 
 private:
+    static constexpr int kTakesRubbish = 6;
     std::string picture_ = WorldPicture("trash/trash.dds");
     std::string activePicture_ = WorldPicture("trash/trash_active.dds");
     OneShot shot_;
