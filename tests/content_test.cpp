@@ -374,8 +374,8 @@ TEST(ContentPack, EveryNamedPictureIsInTheArchiveAndOnDisk) {
 }
 
 // The builder marks the pictures it still draws as labelled placeholders (a tag in the DDS
-// header's reserved words). The restaurant, its fixtures, items, badges and effects are drawn.
-TEST(ContentPack, RestaurantPicturesAreDrawnNotPlaceholders) {
+// header's reserved words); every picture of the game is drawn.
+TEST(ContentPack, GamePicturesAreDrawnNotPlaceholders) {
     namespace fs = std::filesystem;
     const fs::path root = kBuild + "/data/game";
     ASSERT_TRUE(fs::is_directory(root));
@@ -383,14 +383,37 @@ TEST(ContentPack, RestaurantPicturesAreDrawnNotPlaceholders) {
     int pictures = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".dds") continue;
-        const std::string path = entry.path().lexically_relative(root).generic_string();
-        if (path.rfind("characters/", 0) == 0) continue;  // the characters are drawn separately
         ++pictures;
         const std::string header = readAll(entry.path().string()).substr(0, 36);
-        if (header.size() == 36 && header.compare(32, 4, "TWPH") == 0) placeholders += path + "\n";
+        if (header.size() == 36 && header.compare(32, 4, "TWPH") == 0)
+            placeholders += entry.path().lexically_relative(root).generic_string() + "\n";
     }
-    EXPECT_GT(pictures, 100);
+    EXPECT_GT(pictures, 300);
     EXPECT_EQ(placeholders, "");
+}
+
+// The game adds each figure's "_mask" sheet to its picture frame by frame, page by page: both
+// must have the same size, and the mask must be opaque wherever the picture is drawn.
+TEST(ContentPack, MaskSheetsMatchTheirPictures) {
+    std::vector<std::pair<std::string, std::string>> twins;
+    for (const Sheet& s : catalogueSheets()) {
+        const size_t at = s.picture.find("_mask");
+        if (at == std::string::npos) continue;
+        std::string base = s.picture;
+        base.erase(at, 5);
+        twins.push_back({base, s.picture});
+    }
+    ASSERT_EQ(twins.size(), 4u * (6 + 7 + 1));
+    for (const auto& [picture, mask] : twins) {
+        SCOPED_TRACE(mask);
+        EXPECT_EQ(ddsSize(picture), ddsSize(mask));
+        const std::string a = readAll(kBuild + "/" + picture), b = readAll(kBuild + "/" + mask);
+        ASSERT_EQ(a.size(), b.size()) << "both uncompressed 32-bit";
+        size_t uncovered = 0;
+        for (size_t i = 128 + 3; i < a.size(); i += 4)
+            if (uint8_t(a[i]) > 0 && uint8_t(b[i]) < 255) ++uncovered;
+        EXPECT_EQ(uncovered, 0u) << "pixels of the picture that the mask would thin out";
+    }
 }
 
 // ---- Fonts -------------------------------------------------------------------------------------

@@ -31,7 +31,10 @@ art::ArtList artSet(const art::ArtContext& context) {
     art::addItemArt(list, context);
     art::addBadgeArt(list, context);
     art::addEffectArt(list, context);
-    art::addFigureArt(list, context);
+    art::addCustomerArt(list, context);
+    art::addMoodArt(list, context);
+    art::addWaiterArt(list, context);
+    art::addKitchenStaffArt(list, context);
     return list;
 }
 
@@ -91,6 +94,7 @@ int runArt(const std::vector<std::string>& a) {
     if (!error.empty()) return std::fprintf(stderr, "%s", error.c_str()), 1;
     art::ArtContext context;
     context.layout = &*layout;
+    context.configDir = a[1];
     context.colours = art::customerColours(a[1]);
     std::string list;
     for (const art::ArtPicture& p : artSet(context)) {

@@ -83,11 +83,10 @@ void label(cairo_t* cr, const std::string& text, double cx, double cy, double si
     cairo_restore(cr);
 }
 
-void withHalo(cairo_t* cr, const Frame& frame, const FramePainter& base, Rgb colour, double radius, double strength) {
-    const int w = int(frame.w), h = int(frame.h);
-    cairo_surface_t* object = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+void drawHalo(cairo_t* cr, const Frame& frame, const FramePainter& base, Rgb colour, double radius, double strength) {
+    cairo_surface_t* object = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(frame.w), int(frame.h));
     cairo_t* oc = cairo_create(object);
-    base(oc, {frame.w, frame.h, 0, 1});
+    base(oc, {frame.w, frame.h, frame.index, frame.count});
     cairo_destroy(oc);
     // The silhouette spread outwards ring by ring, fainter the further out: a soft rim.
     cairo_push_group(cr);
@@ -102,6 +101,16 @@ void withHalo(cairo_t* cr, const Frame& frame, const FramePainter& base, Rgb col
     }
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, std::min(1.0, strength));
+    cairo_surface_destroy(object);
+}
+
+void withHalo(cairo_t* cr, const Frame& frame, const FramePainter& base, Rgb colour, double radius, double strength) {
+    const Frame still{frame.w, frame.h, 0, 1};
+    drawHalo(cr, still, base, colour, radius, strength);
+    cairo_surface_t* object = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(frame.w), int(frame.h));
+    cairo_t* oc = cairo_create(object);
+    base(oc, still);
+    cairo_destroy(oc);
     cairo_set_source_surface(cr, object, 0, 0);
     cairo_paint(cr);
     set(cr, mix(colour, {1, 1, 1}, 0.5), 0.18 * strength);  // the object a touch brighter

@@ -147,6 +147,9 @@ struct Frame {
 };
 using FramePainter = std::function<void(cairo_t*, const Frame&)>;
 
+// A soft rim of light around the silhouette of what `base` draws, `radius` pixels wide (the
+// picture itself is not drawn).
+void drawHalo(cairo_t* cr, const Frame& frame, const FramePainter& base, Rgb colour, double radius, double strength);
 // The look of a clickable object when hovered or wanted: `base` drawn with a soft rim of light
 // around its silhouette, `radius` pixels wide, and a touch brighter; its outline stays as it is.
 void withHalo(cairo_t* cr, const Frame& frame, const FramePainter& base, Rgb colour, double radius, double strength);
@@ -164,24 +167,28 @@ struct ArtPicture {
 };
 using ArtList = std::vector<ArtPicture>;
 
-// What the painters may read: the layout (null when only the paths are wanted) and the
-// customer colours of people.ini (none, red, green, blue, yellow, purple, VIP).
+// What the painters may read: the layout (null when only the paths are wanted), the built
+// tuning files and the customer colours of people.ini (none, red, green, blue, yellow, purple, VIP).
 struct ArtContext {
     const Layout* layout = nullptr;
+    std::string configDir;  // the built tuning files (hand anchors and the like)
     std::array<Rgb, 7> colours{};
 };
 std::array<Rgb, 7> customerColours(const std::string& configDir);
 
 // The groups of pictures, each in its own module.
-void addRoomArt(ArtList& list, const ArtContext& context);       // backgrounds and counters
-void addFurnitureArt(ArtList& list, const ArtContext& context);  // tables and chairs
-void addFixtureArt(ArtList& list, const ArtContext& context);    // trash, order board, stations, kitchen
-void addStageArt(ArtList& list, const ArtContext& context);      // podium, its lights and items
-void addCallArt(ArtList& list, const ArtContext& context);       // phone and drive-through
-void addItemArt(ArtList& list, const ArtContext& context);       // carried items and dishes
-void addBadgeArt(ArtList& list, const ArtContext& context);      // the shared pictures of data/game/common
-void addEffectArt(ArtList& list, const ArtContext& context);     // coins and messages
-void addFigureArt(ArtList& list, const ArtContext& context);     // customers, waiter
+void addRoomArt(ArtList& list, const ArtContext& context);          // backgrounds and counters
+void addFurnitureArt(ArtList& list, const ArtContext& context);     // tables and chairs
+void addFixtureArt(ArtList& list, const ArtContext& context);       // trash, order board, stations, kitchen
+void addStageArt(ArtList& list, const ArtContext& context);         // podium, its lights and items
+void addCallArt(ArtList& list, const ArtContext& context);          // phone and drive-through
+void addItemArt(ArtList& list, const ArtContext& context);          // carried items and dishes
+void addBadgeArt(ArtList& list, const ArtContext& context);         // the shared pictures of data/game/common
+void addEffectArt(ArtList& list, const ArtContext& context);        // coins and messages
+void addCustomerArt(ArtList& list, const ArtContext& context);      // the four customer types
+void addMoodArt(ArtList& list, const ArtContext& context);          // mood badges and wish bubbles
+void addWaiterArt(ArtList& list, const ArtContext& context);        // the waiter
+void addKitchenStaffArt(ArtList& list, const ArtContext& context);  // the cook and the cat
 
 }  // namespace art
 }  // namespace content

@@ -65,8 +65,8 @@ void steam(cairo_t* cr, double cx, double top, double height, double phase) {
 // The dish on a big plate, hot from the kitchen.
 void drawDish(cairo_t* cr, const Frame& f) {
     const double cx = f.w / 2, cy = f.h - 12;
-    plate(cr, cx, cy, f.w / 2 - 4, 9.5);
-    pasta(cr, cx, cy + 1, 1.45, 1);
+    plate(cr, cx, cy, f.w / 2 - 7, 9);
+    pasta(cr, cx, cy + 1, 1.35, 1);
     steam(cr, cx, 1, 8, 0);
 }
 
