@@ -334,7 +334,6 @@ TEST_F(CatalogueFixture, SevenFadeStepsSilenceTheMusicAndRestoreBringsItBack) {
         sound.updateMusic(false);
         sound.setMusicVolume(start);
         sound.initMusicFade();
-        sound.setFading(true);
         int previous = start;
         for (int step = 0; step < 7; ++step) {
             sound.fadeMusicStep();
@@ -344,6 +343,10 @@ TEST_F(CatalogueFixture, SevenFadeStepsSilenceTheMusicAndRestoreBringsItBack) {
         EXPECT_EQ(sound.musicVolume(), 0);
         EXPECT_EQ(output.musicVolume, 0);
         EXPECT_TRUE(sound.fading());
+        // While fading, the frame loop's update does not start the next track.
+        output.musicPlaying = false;
+        if (!sound.MusicFading()) sound.PlayNextTrackIfIdle();
+        EXPECT_EQ(output.playingTrack(), "");
         sound.restoreMusic();
         EXPECT_EQ(sound.musicVolume(), start);
         EXPECT_EQ(output.musicVolume, deviceVolume(start));

@@ -90,9 +90,8 @@ double levelSamples(std::vector<float>& samples, int channels, double loudnessDb
 bool encodeWithinPeak(Pcm& pcm, float quality, std::vector<uint8_t>& out, std::string& error) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (!encodeOggVorbis(pcm, quality, out, error)) return false;
-        Pcm decoded;
-        if (!decodeOggVorbis(out, decoded, error)) return false;
-        const double peakDb = measureLevels(decoded).peakDb;
+        double peakDb = 0;
+        if (!decodedPeakDb(out, peakDb, error)) return false;
         if (peakDb <= kPeakLimitDb - 0.05) return true;
         scale(pcm.samples, std::pow(10.0, (kPeakLimitDb - 0.3 - peakDb) / 20.0));
     }

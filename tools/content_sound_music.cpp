@@ -519,23 +519,23 @@ bool renderSong(const std::string& text, Pcm& out, std::string& error) {
     for (const Scheduled& e : events) seconds = std::max(seconds, e.layer.at + e.layer.dur);
     const size_t frames = static_cast<size_t>((seconds + kReverbTail) * kRate);
 
-    // Part by part into one buffer, then into the mix and the room's send.
-    std::vector<float> mix(frames * 2, 0.0f), send(frames, 0.0f), part(frames * 2, 0.0f);
-    for (size_t p = 0; p < song.parts.size(); ++p) {
-        std::fill(part.begin(), part.end(), 0.0f);
-        bool any = false;
-        for (Scheduled& e : events)
-            if (e.part == p) {
-                e.layer.pan = std::clamp(e.layer.pan + song.parts[p].pan, -1.0, 1.0);
-                renderLayer(e.layer, part, 2);
-                any = true;
-            }
-        if (!any) continue;
-        const float reverb = static_cast<float>(song.parts[p].reverb);
-        for (size_t i = 0; i < frames; ++i) {
-            mix[2 * i] += part[2 * i];
-            mix[2 * i + 1] += part[2 * i + 1];
-            send[i] += (part[2 * i] + part[2 * i + 1]) * reverb;
+    // Each note into a scratch buffer of its own length, then into the mix and the room's send.
+    std::vector<float> mix(frames * 2, 0.0f), send(frames, 0.0f), scratch;
+    for (const Scheduled& e : events) {
+        const Part& part = song.parts[e.part];
+        Layer layer = e.layer;
+        layer.at = 0;
+        layer.pan = std::clamp(layer.pan + part.pan, -1.0, 1.0);
+        const size_t start = static_cast<size_t>(std::llround(e.layer.at * kRate));
+        const size_t length =
+            std::min(static_cast<size_t>(std::llround(layer.dur * kRate)), frames - std::min(frames, start));
+        scratch.assign(length * 2, 0.0f);
+        renderLayer(layer, scratch, 2);
+        const float reverb = static_cast<float>(part.reverb);
+        for (size_t i = 0; i < length; ++i) {
+            mix[2 * (start + i)] += scratch[2 * i];
+            mix[2 * (start + i) + 1] += scratch[2 * i + 1];
+            send[start + i] += (scratch[2 * i] + scratch[2 * i + 1]) * reverb;
         }
     }
     Room room(song.room);

@@ -124,7 +124,11 @@ bool encodeOggVorbis(const Pcm& pcm, float quality, std::vector<uint8_t>& out, s
     return true;
 }
 
-bool decodeOggVorbis(const std::vector<uint8_t>& bytes, Pcm& out, std::string& error) {
+namespace {
+
+// Reads every block of decoded samples (channels, frames) of a file in turn.
+template <typename Block>
+bool readDecoded(const std::vector<uint8_t>& bytes, int& channels, int& rate, std::string& error, Block block) {
     MemoryReader reader{&bytes};
     ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     OggVorbis_File file;
@@ -133,14 +137,13 @@ bool decodeOggVorbis(const std::vector<uint8_t>& bytes, Pcm& out, std::string& e
         return false;
     }
     const vorbis_info* info = ov_info(&file, -1);
-    out.channels = info->channels;
-    out.rate = static_cast<int>(info->rate);
-    out.samples.clear();
+    channels = info->channels;
+    rate = static_cast<int>(info->rate);
     bool ok = true;
     for (;;) {
-        float** channels = nullptr;
+        float** samples = nullptr;
         int section = 0;
-        const long n = ov_read_float(&file, &channels, 4096, &section);
+        const long n = ov_read_float(&file, &samples, 4096, &section);
         if (n == 0) break;
         if (n < 0) {
             if (n == OV_HOLE) continue;
@@ -148,16 +151,35 @@ bool decodeOggVorbis(const std::vector<uint8_t>& bytes, Pcm& out, std::string& e
             ok = false;
             break;
         }
-        const vorbis_info* now = ov_info(&file, -1);
-        if (now->channels != out.channels) {
+        if (ov_info(&file, -1)->channels != channels) {
             error = "the channel count changes inside the file";
             ok = false;
             break;
         }
-        for (long i = 0; i < n; ++i)
-            for (int c = 0; c < out.channels; ++c) out.samples.push_back(channels[c][i]);
+        block(samples, n);
     }
     ov_clear(&file);
+    return ok;
+}
+
+}  // namespace
+
+bool decodeOggVorbis(const std::vector<uint8_t>& bytes, Pcm& out, std::string& error) {
+    out.samples.clear();
+    return readDecoded(bytes, out.channels, out.rate, error, [&](float** samples, long n) {
+        for (long i = 0; i < n; ++i)
+            for (int c = 0; c < out.channels; ++c) out.samples.push_back(samples[c][i]);
+    });
+}
+
+bool decodedPeakDb(const std::vector<uint8_t>& bytes, double& peakDb, std::string& error) {
+    int channels = 0, rate = 0;
+    double peak = 0;
+    const bool ok = readDecoded(bytes, channels, rate, error, [&](float** samples, long n) {
+        for (int c = 0; c < channels; ++c)
+            for (long i = 0; i < n; ++i) peak = std::max(peak, static_cast<double>(std::fabs(samples[c][i])));
+    });
+    peakDb = toDb(peak);
     return ok;
 }
 

@@ -21,6 +21,8 @@ struct Pcm {
 bool encodeOggVorbis(const Pcm& pcm, float quality, std::vector<uint8_t>& out, std::string& error);
 // Decodes a whole file; false (with the reason) when it is not a valid Ogg Vorbis file.
 bool decodeOggVorbis(const std::vector<uint8_t>& bytes, Pcm& out, std::string& error);
+// The peak of a file's decoded samples in dBFS, without keeping them.
+bool decodedPeakDb(const std::vector<uint8_t>& bytes, double& peakDb, std::string& error);
 
 // Peak and RMS over all channels, in dB relative to full scale (-inf for silence).
 struct Levels {

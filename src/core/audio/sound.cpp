@@ -80,6 +80,7 @@ void cSound::initMusicFade() {
 }
 
 void cSound::fadeMusicStep() {
+    fading_ = true;  // the frame loop leaves the track alone until restoreMusic
     fadeVolume_ = std::max(0.0, fadeVolume_ - fadeStep_);
     setMusicVolume(static_cast<int>(fadeVolume_));
 }

@@ -34,7 +34,7 @@ public:
     // forceNext asks for it.
     void updateMusic(bool forceNext);
     void initMusicFade();
-    // One of the seven steps that fade the music out.
+    // One of the seven steps that fade the music out; the music counts as fading from then on.
     void fadeMusicStep();
     void restoreMusic();
     bool fading() const { return fading_; }
