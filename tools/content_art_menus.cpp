@@ -463,7 +463,7 @@ void drawBoard(cairo_t* cr) {
 
 // The player's plate: a little hanging sign for "Chef" and the name.
 void drawPlayerPlate(cairo_t* cr) {
-    const double w = 240, h = 128;
+    const double w = 270, h = 128;
     card(cr, 0, 0, w, h, kWood, kPaper);
 }
 
@@ -594,8 +594,9 @@ void drawKitchenPage(cairo_t* cr, Rgb colour, int busy) {
     // Ticket rail.
     cairo_rectangle(cr, 36, 58, w - 76, 8);
     paint(cr, kUiGrey, 58, 66, 2);
-    for (int t = 0; t < busy * 2 + 1; ++t) {
-        const double tx = 46 + t * (w - 110) / std::max(1, busy * 2), ty = 66;
+    const int tickets = busy * 2 + 1;
+    for (int t = 0; t < tickets; ++t) {
+        const double tx = w / 2 + (t - (tickets - 1) / 2.0) * 40, ty = 66;
         cairo_save(cr);
         cairo_translate(cr, tx, ty);
         cairo_rotate(cr, ((t * 37) % 7 - 3) * 0.03);
@@ -912,7 +913,7 @@ std::vector<MenuPicture> menuSet() {
     std::vector<MenuPicture> set;
     set.push_back({m + "front.dds", 800, 600, drawFront});
     set.push_back({m + "board.dds", 300, 400, drawBoard});
-    set.push_back({m + "player_plate.dds", 240, 128, drawPlayerPlate});
+    set.push_back({m + "player_plate.dds", 270, 128, drawPlayerPlate});
     set.push_back({m + "card_name.dds", 460, 250, drawNameCard});
     set.push_back({m + "card_exists.dds", 460, 250, [](cairo_t* cr) { drawIconCard(cr, false); }});
     set.push_back({m + "card_delete.dds", 460, 250, [](cairo_t* cr) { drawIconCard(cr, true); }});

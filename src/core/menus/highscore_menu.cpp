@@ -135,6 +135,7 @@ void cHighscoreMenu::Next() {
 void cHighscoreMenu::ShowCaptions() {
     const bool career = HighScoreTable == 0;
     for (auto [caption, shown] : {std::pair{careerCaption_, career}, std::pair{endlessCaption_, !career}}) {
+        if (shown == caption->IsVisible()) continue;
         if (shown) {
             caption->Show();
             caption->Enable();

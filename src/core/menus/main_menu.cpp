@@ -84,8 +84,13 @@ void cMainMenu::BeforeAppearStep() {
         return;
     }
     inTransition_ = false;
-    menus_.Background().Show();
-    menus_.Background().Enable();
+    ShowBackground();
+}
+
+void cMainMenu::ShowBackground() {
+    cBackForAll& background = menus_.Background();
+    if (!background.IsVisible()) background.Show();
+    if (!background.IsEnabled()) background.Enable();
 }
 
 void cMainMenu::AfterAppearStep(double) { RefreshEndlessButton(); }
@@ -133,16 +138,19 @@ void cMainMenu::FinishLeftGame() {
 void cMainMenu::RefreshEndlessButton() {
     cSettings* settings = menus_.Settings();
     const ProfileRecord* profile = settings ? settings->CurrentProfile() : nullptr;
-    if (profile && profile->reachedDay >= kEndlessFromReachedDay)
-        buttons_[Endless - 1]->Enable();
+    cButtonEx2& endless = *buttons_[Endless - 1];
+    const bool open = profile && profile->reachedDay >= kEndlessFromReachedDay;
+    if (open == endless.IsEnabled()) return;  // enabling again would reset the button's look
+    if (open)
+        endless.Enable();
     else
-        buttons_[Endless - 1]->Disable();
+        endless.Disable();
 }
 
 void cMainMenu::IdleStep(double) {
-    menus_.Background().Show();
-    menus_.Background().Enable();
+    ShowBackground();
     ShowPlayerName();
+    RefreshEndlessButton();
     if (!firstIdleDone_) FirstIdleFrame();
     cSettings* settings = menus_.Settings();
     if (settings && settings->ProfileCount() == 0 && isDisplayed()) {

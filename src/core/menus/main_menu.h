@@ -50,6 +50,7 @@ private:
     void ApplyVolumes();
     void OpenChosenMenu();
     void RefreshEndlessButton();
+    void ShowBackground();
 
     cPicture2* panel_;
     cPicture2* playerPanel_;
