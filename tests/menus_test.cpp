@@ -324,6 +324,18 @@ TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {
     EXPECT_EQ(settings->HighScore(0, 1), 0);
 }
 
+TEST_F(Menus, LayingOutTheMenusLeavesAGameFromTheCommandLineAlone) {
+    PlayMode = 1;
+    WorldIndex = 2;
+    LevelIndex = 0;
+    TotalScore = 0;
+    SelectedDay = 7;
+    start([](cSettings& s) { withPlayers(s, {u"Ann"}); });
+    EXPECT_EQ(PlayMode, 1);
+    EXPECT_EQ(WorldIndex, 2);
+    EXPECT_EQ(SelectedDay, 7);
+}
+
 TEST_F(Menus, EndlessDifficultiesOpenWithTheCareer) {
     start([](cSettings& s) { withPlayers(s, {u"Ann"}); });
     cEndlessMenu& endless = menus->EndlessMenu();

@@ -806,8 +806,97 @@ const std::vector<HelpPage>& helpPages() {
     return pages;
 }
 
+// The game's own pictures, as the art set drew them into the build folder; the help pages show
+// them where they exist and their own drawings otherwise.
+struct GamePictures {
+    std::string root;
+    // Draws the part (sx, sy, sw, sh) of the picture centred on (cx, cy) at the scale; false when
+    // the picture is not there.
+    bool draw(cairo_t* cr, const std::string& path, double sx, double sy, double sw, double sh, double cx, double cy,
+              double scale) const {
+        if (root.empty()) return false;
+        cairo_surface_t* picture = readDds(root + "/" + path);
+        if (!picture) return false;
+        cairo_save(cr);
+        cairo_translate(cr, cx - sw * scale / 2, cy - sh * scale / 2);
+        cairo_scale(cr, scale, scale);
+        cairo_rectangle(cr, 0, 0, sw, sh);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, picture, -sx, -sy);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(picture);
+        return true;
+    }
+};
+
+const std::string kWorld1 = "data/game/worlds/1/";
+const std::string kGirl = "data/game/characters/girl1/stand/stand.dds";
+const std::string kWaiter = "data/game/characters/waiter/waiter_stand.dds";
+
+// A curved arrow from one point to another, as a hand would draw it on a menu card.
+void helpArrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    const double mx = (x0 + x1) / 2, my = std::min(y0, y1) - 30;
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, mx, my, mx, my, x1, y1);
+    set(cr, kRibbon);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    const double a = std::atan2(y1 - my, x1 - mx);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x1 - 14 * std::cos(a - 0.45), y1 - 14 * std::sin(a - 0.45));
+    cairo_line_to(cr, x1 - 14 * std::cos(a + 0.45), y1 - 14 * std::sin(a + 0.45));
+    cairo_close_path(cr);
+    set(cr, kRibbon);
+    cairo_fill(cr);
+}
+
+// A table for four with its chairs in the given colours (-1: the plain chair), from the art set.
+bool helpTable(cairo_t* cr, const GamePictures& game, double cx, double cy, const int chairs[4]) {
+    bool ok = true;
+    const double dx[4] = {-40, 40, -40, 40}, dy[4] = {-14, -14, 22, 22};
+    for (int i = 0; i < 4; ++i) {
+        const std::string chair = kWorld1 + "chairs/chair" + std::to_string(std::max(chairs[i], 0)) + ".dds";
+        ok = game.draw(cr, chair, 0, 0, 32, 40, cx + dx[i], cy + dy[i], 1.0) && ok;
+    }
+    return game.draw(cr, kWorld1 + "tables/table4.dds", 0, 0, 64, 76, cx, cy, 1.0) && ok;
+}
+
+// The picture of a page from the game's own pictures; false to draw the page's own instead.
+bool gameScene(cairo_t* cr, const GamePictures& game, int index) {
+    const int plain[4] = {0, 0, 0, 0};
+    switch (index) {
+        case 0: {  // the restaurant itself, framed
+            roundRect(cr, -150, -62, 300, 136, 8);
+            cairo_save(cr);
+            cairo_clip_preserve(cr);
+            const bool ok = game.draw(cr, kWorld1 + "back/restaurant2.dds", 100, 150, 600, 272, 0, 6, 0.5);
+            cairo_restore(cr);
+            strokeInk(cr, 3);
+            return ok;
+        }
+        case 1:  // a group at the door, a free table
+            if (!game.draw(cr, kGirl, 0, 0, 48, 96, -120, 4, 1.1)) return false;
+            game.draw(cr, kGirl, 48 * 3, 0, 48, 96, -92, 8, 1.1);
+            helpArrow(cr, -70, -20, 40, -10);
+            return helpTable(cr, game, 100, 10, plain);
+        case 2:  // the waiter at a table
+            if (!game.draw(cr, kWaiter, 0, 0, 64, 96, -90, 0, 1.2)) return false;
+            helpArrow(cr, -50, -30, 40, -20);
+            return helpTable(cr, game, 100, 12, plain);
+        case 6: {  // chairs in the guests' colours
+            const int colours[4] = {1, 2, 3, 4};
+            if (!helpTable(cr, game, 60, 10, colours)) return false;
+            return game.draw(cr, kGirl, 0, 0, 48, 96, -90, 4, 1.1);
+        }
+        default: return false;
+    }
+}
+
 // A page: the title in a band, a picture of the subject, the explanation below.
-void drawHelpPage(cairo_t* cr, int index) {
+void drawHelpPage(cairo_t* cr, int index, const GamePictures& game) {
     const double w = 560, h = 340;
     const HelpPage& page = helpPages()[static_cast<size_t>(index)];
     roundRect(cr, 2, 2, w - 4, h - 4, 14);
@@ -821,63 +910,63 @@ void drawHelpPage(cairo_t* cr, int index) {
     // The picture: a small scene for the subject.
     cairo_save(cr);
     cairo_translate(cr, w / 2, 130);
-    switch (index % 9) {
-        case 0: plant(cr, -120, 50, 50); [[fallthrough]];
-        case 2:
-        case 3: {
-            ellipse(cr, 0, 20, 70, 24);
-            paint(cr, kPaper, -4, 44, 2.5);
-            ellipse(cr, 0, 18, 46, 15);
-            paint(cr, kUiCream, 3, 33, 1.5);
-            ellipse(cr, -10, 12, 14, 8);
-            flat(cr, kRibbon, 1.5);
-            ellipse(cr, 14, 16, 12, 7);
-            flat(cr, kGreen, 1.5);
-            for (int s = 0; s < 3; ++s) {
-                cairo_move_to(cr, -20 + s * 18, -4);
-                cairo_curve_to(cr, -26 + s * 18, -22, -14 + s * 18, -30, -20 + s * 18, -50);
-                set(cr, kUiGrey, 0.8);
-                cairo_set_line_width(cr, 3.5);
-                cairo_stroke(cr);
+    if (!gameScene(cr, game, index)) switch (index % 9) {
+            case 0: plant(cr, -120, 50, 50); [[fallthrough]];
+            case 2:
+            case 3: {
+                ellipse(cr, 0, 20, 70, 24);
+                paint(cr, kPaper, -4, 44, 2.5);
+                ellipse(cr, 0, 18, 46, 15);
+                paint(cr, kUiCream, 3, 33, 1.5);
+                ellipse(cr, -10, 12, 14, 8);
+                flat(cr, kRibbon, 1.5);
+                ellipse(cr, 14, 16, 12, 7);
+                flat(cr, kGreen, 1.5);
+                for (int s = 0; s < 3; ++s) {
+                    cairo_move_to(cr, -20 + s * 18, -4);
+                    cairo_curve_to(cr, -26 + s * 18, -22, -14 + s * 18, -30, -20 + s * 18, -50);
+                    set(cr, kUiGrey, 0.8);
+                    cairo_set_line_width(cr, 3.5);
+                    cairo_stroke(cr);
+                }
+                break;
             }
-            break;
+            case 1:
+            case 6:
+                for (int c = 0; c < 4; ++c) {
+                    const double cx = -90 + c * 60;
+                    roundRect(cr, cx - 18, -20, 36, 50, 8);
+                    paint(cr, c == 1 && index == 6 ? kUiGold : kWorldColoursForHelp(c), -20, 30, 2);
+                    roundRect(cr, cx - 20, 20, 40, 14, 4);
+                    paint(cr, kWood, 20, 34, 2);
+                }
+                break;
+            case 4:
+                roundRect(cr, -40, -30, 80, 70, 10);
+                paint(cr, kTeal, -30, 40, 2.5);
+                ellipse(cr, 0, -34, 30, 8);
+                paint(cr, kUiGrey, -42, -26, 2);
+                break;
+            case 5:
+                roundRect(cr, -50, -20, 100, 50, 12);
+                paint(cr, kRibbon, -20, 30, 2.5);
+                ellipse(cr, 0, -22, 56, 14);
+                paint(cr, shade(kRibbon, 0.8), -36, -8, 2.5);
+                break;
+            case 7:
+                for (int k = 0; k < 5; ++k) {
+                    const double x = -80 + k * 40;
+                    cairo_move_to(cr, x, 18);
+                    cairo_curve_to(cr, x - 26, -2, x - 12, -26, x, -10);
+                    cairo_curve_to(cr, x + 12, -26, x + 26, -2, x, 18);
+                    cairo_close_path(cr);
+                    paint(cr, k < 3 ? kRibbon : shade(kUiGrey, 1.2), -26, 18, 2);
+                }
+                break;
+            case 8:
+                for (int k = 0; k < 3; ++k) star(cr, -60 + k * 60, 0, 26, kUiGold);
+                break;
         }
-        case 1:
-        case 6:
-            for (int c = 0; c < 4; ++c) {
-                const double cx = -90 + c * 60;
-                roundRect(cr, cx - 18, -20, 36, 50, 8);
-                paint(cr, c == 1 && index == 6 ? kUiGold : kWorldColoursForHelp(c), -20, 30, 2);
-                roundRect(cr, cx - 20, 20, 40, 14, 4);
-                paint(cr, kWood, 20, 34, 2);
-            }
-            break;
-        case 4:
-            roundRect(cr, -40, -30, 80, 70, 10);
-            paint(cr, kTeal, -30, 40, 2.5);
-            ellipse(cr, 0, -34, 30, 8);
-            paint(cr, kUiGrey, -42, -26, 2);
-            break;
-        case 5:
-            roundRect(cr, -50, -20, 100, 50, 12);
-            paint(cr, kRibbon, -20, 30, 2.5);
-            ellipse(cr, 0, -22, 56, 14);
-            paint(cr, shade(kRibbon, 0.8), -36, -8, 2.5);
-            break;
-        case 7:
-            for (int k = 0; k < 5; ++k) {
-                const double x = -80 + k * 40;
-                cairo_move_to(cr, x, 18);
-                cairo_curve_to(cr, x - 26, -2, x - 12, -26, x, -10);
-                cairo_curve_to(cr, x + 12, -26, x + 26, -2, x, 18);
-                cairo_close_path(cr);
-                paint(cr, k < 3 ? kRibbon : shade(kUiGrey, 1.2), -26, 18, 2);
-            }
-            break;
-        case 8:
-            for (int k = 0; k < 3; ++k) star(cr, -60 + k * 60, 0, 26, kUiGold);
-            break;
-    }
     cairo_restore(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 17);
@@ -908,7 +997,7 @@ const char* const kDifficultyNames[3] = {"Easy", "Medium", "Hard"};
 const std::pair<UiLook, const char*> kLookNames[] = {
     {UiLook::Disabled, "disabled"}, {UiLook::Normal, "normal"}, {UiLook::Hover, "hover"}, {UiLook::Pressed, "pressed"}};
 
-std::vector<MenuPicture> menuSet() {
+std::vector<MenuPicture> menuSet(const GamePictures& game = {}) {
     const std::string m = "data/interface/menus/";
     std::vector<MenuPicture> set;
     set.push_back({m + "front.dds", 800, 600, drawFront});
@@ -917,7 +1006,7 @@ std::vector<MenuPicture> menuSet() {
     set.push_back({m + "card_name.dds", 460, 250, drawNameCard});
     set.push_back({m + "card_exists.dds", 460, 250, [](cairo_t* cr) { drawIconCard(cr, false); }});
     set.push_back({m + "card_delete.dds", 460, 250, [](cairo_t* cr) { drawIconCard(cr, true); }});
-    set.push_back({m + "card_continue.dds", 480, 360, [](cairo_t* cr) { drawCard(cr, 480, 360); }});
+    set.push_back({m + "card_continue.dds", 480, 390, [](cairo_t* cr) { drawCard(cr, 480, 390); }});
     set.push_back({m + "card_players.dds", 460, 430, [](cairo_t* cr) { drawCard(cr, 460, 430); }});
     set.push_back({m + "card_options.dds", 500, 380, [](cairo_t* cr) { drawCard(cr, 500, 380); }});
     set.push_back({m + "card_scores.dds", 520, 470, [](cairo_t* cr) {
@@ -959,7 +1048,7 @@ std::vector<MenuPicture> menuSet() {
                        [look = look](cairo_t* cr) { drawSmallPlate(cr, look); }});
     for (size_t i = 0; i < helpPages().size(); ++i)
         set.push_back({m + helpPages()[i].name + std::string(".dds"), 560, 340,
-                       [i](cairo_t* cr) { drawHelpPage(cr, static_cast<int>(i)); }});
+                       [i, game](cairo_t* cr) { drawHelpPage(cr, static_cast<int>(i), game); }});
     set.push_back({m + "day_frame_normal.dds", 62, 62, [](cairo_t* cr) { drawSmallDoily(cr, kUiCream, false); }});
     set.push_back({m + "day_frame_active.dds", 62, 62, [](cairo_t* cr) { drawSmallDoily(cr, kUiGold, true); }});
     set.push_back(
@@ -975,11 +1064,12 @@ std::vector<std::string> menuPicturePaths() {
     return paths;
 }
 
-// content menus OUT_ROOT STAMP: draws the menus' pictures.
+// content menus OUT_ROOT STAMP: draws the menus' pictures (the help pages with the game's own
+// pictures already drawn under OUT_ROOT).
 int runMenus(const std::vector<std::string>& a) {
     if (a.size() != 2) return std::fprintf(stderr, "usage: tumblewick-tool content menus OUT_ROOT STAMP\n"), 2;
     std::string list;
-    for (const MenuPicture& p : menuSet()) {
+    for (const MenuPicture& p : menuSet(GamePictures{a[0]})) {
         cairo_surface_t* s = canvas(p.width, p.height);
         cairo_t* cr = cairo_create(s);
         p.draw(cr);

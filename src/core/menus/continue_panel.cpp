@@ -83,7 +83,7 @@ void cContinuePanel::OpenFor(const ProfileRecord& profile) {
     savedStars_ = std::clamp(int(profile.savedStars), 0, 3);
     player_->SetText(playerPrefix_ + u" " + nameText(profile.name) + u"!");
     score_->SetText(scorePrefix_ + u" " + number(profile.savedScore));
-    level_->SetText(levelPrefix_ + u" " + number(SelectedDay % 20 + 1));
+    level_->SetText(levelPrefix_ + u" " + number(SelectedDay + 1));
     stage_->SetText(stagePrefix_ + u" " + number(SelectedDay / 20 + 1));
     for (int i = 0; i < starCount_; ++i) {
         if (i < savedStars_)

@@ -75,7 +75,8 @@ void cEndlessMenu::SetProgress(int reachedDay) {
     if (reachedDay < kHardFromDay) buttons_[Hard]->Disable();
 }
 
-// The chosen difficulty's page comes to the front; its tab stands where its button was.
+// The chosen difficulty's page comes to the front; its tab stands where its button was. The game
+// takes the difficulty only when the shift starts (laying out the menu must not change it).
 void cEndlessMenu::Choose(Difficulty difficulty) {
     chosen_ = difficulty;
     for (int d = 0; d < 3; ++d) {
@@ -90,7 +91,6 @@ void cEndlessMenu::Choose(Difficulty difficulty) {
             buttons_[d]->Show();
         }
     }
-    WorldIndex = difficulty;
 }
 
 void cEndlessMenu::Play() {
