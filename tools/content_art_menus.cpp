@@ -810,24 +810,30 @@ const std::vector<HelpPage>& helpPages() {
 // them where they exist and their own drawings otherwise.
 struct GamePictures {
     std::string root;
-    // Draws the part (sx, sy, sw, sh) of the picture centred on (cx, cy) at the scale; false when
-    // the picture is not there.
-    bool draw(cairo_t* cr, const std::string& path, double sx, double sy, double sw, double sh, double cx, double cy,
-              double scale) const {
+    // Draws the part of the picture (fractions of its size) centred on (cx, cy) at the scale;
+    // false when the picture is not there.
+    bool drawPart(cairo_t* cr, const std::string& path, double fx, double fy, double fw, double fh, double cx,
+                  double cy, double scale) const {
         if (root.empty()) return false;
         cairo_surface_t* picture = readDds(root + "/" + path);
         if (!picture) return false;
+        const double pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
+        const double sw = fw * pw, sh = fh * ph;
         cairo_save(cr);
         cairo_translate(cr, cx - sw * scale / 2, cy - sh * scale / 2);
         cairo_scale(cr, scale, scale);
         cairo_rectangle(cr, 0, 0, sw, sh);
         cairo_clip(cr);
-        cairo_set_source_surface(cr, picture, -sx, -sy);
+        cairo_set_source_surface(cr, picture, -fx * pw, -fy * ph);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_paint(cr);
         cairo_restore(cr);
         cairo_surface_destroy(picture);
         return true;
+    }
+    // Frame `frame` of a strip of `frames` frames side by side (a single picture: 0 of 1).
+    bool draw(cairo_t* cr, const std::string& path, int frame, int frames, double cx, double cy, double scale) const {
+        return drawPart(cr, path, double(frame) / frames, 0, 1.0 / frames, 1, cx, cy, scale);
     }
 };
 
@@ -859,9 +865,9 @@ bool helpTable(cairo_t* cr, const GamePictures& game, double cx, double cy, cons
     const double dx[4] = {-40, 40, -40, 40}, dy[4] = {-14, -14, 22, 22};
     for (int i = 0; i < 4; ++i) {
         const std::string chair = kWorld1 + "chairs/chair" + std::to_string(std::max(chairs[i], 0)) + ".dds";
-        ok = game.draw(cr, chair, 0, 0, 32, 40, cx + dx[i], cy + dy[i], 1.0) && ok;
+        ok = game.draw(cr, chair, 0, 1, cx + dx[i], cy + dy[i], 1.0) && ok;
     }
-    return game.draw(cr, kWorld1 + "tables/table4.dds", 0, 0, 64, 76, cx, cy, 1.0) && ok;
+    return game.draw(cr, kWorld1 + "tables/table4.dds", 0, 1, cx, cy, 1.0) && ok;
 }
 
 // The picture of a page from the game's own pictures; false to draw the page's own instead.
@@ -872,24 +878,24 @@ bool gameScene(cairo_t* cr, const GamePictures& game, int index) {
             roundRect(cr, -150, -62, 300, 136, 8);
             cairo_save(cr);
             cairo_clip_preserve(cr);
-            const bool ok = game.draw(cr, kWorld1 + "back/restaurant2.dds", 100, 150, 600, 272, 0, 6, 0.5);
+            const bool ok = game.drawPart(cr, kWorld1 + "back/restaurant2.dds", 0.125, 0.25, 0.75, 0.4533, 0, 6, 0.5);
             cairo_restore(cr);
             strokeInk(cr, 3);
             return ok;
         }
         case 1:  // a group at the door, a free table
-            if (!game.draw(cr, kGirl, 0, 0, 48, 96, -120, 4, 1.1)) return false;
-            game.draw(cr, kGirl, 48 * 3, 0, 48, 96, -92, 8, 1.1);
+            if (!game.draw(cr, kGirl, 0, 8, -120, 4, 1.1)) return false;
+            game.draw(cr, kGirl, 3, 8, -92, 8, 1.1);
             helpArrow(cr, -70, -20, 40, -10);
             return helpTable(cr, game, 100, 10, plain);
         case 2:  // the waiter at a table
-            if (!game.draw(cr, kWaiter, 0, 0, 64, 96, -90, 0, 1.2)) return false;
+            if (!game.draw(cr, kWaiter, 0, 6, -90, 0, 1.2)) return false;
             helpArrow(cr, -50, -30, 40, -20);
             return helpTable(cr, game, 100, 12, plain);
         case 6: {  // chairs in the guests' colours
             const int colours[4] = {1, 2, 3, 4};
             if (!helpTable(cr, game, 60, 10, colours)) return false;
-            return game.draw(cr, kGirl, 0, 0, 48, 96, -90, 4, 1.1);
+            return game.draw(cr, kGirl, 0, 8, -90, 4, 1.1);
         }
         default: return false;
     }
