@@ -61,6 +61,7 @@ TEST_F(AppFixture, StartAndQuitWritesTheWholeLog) {
                      "\n\n((Sound |data/config/sounds)[^\n]*\n)*Music & Sounds Loading   OK\n\n[^]*\n releaseAll "
                      "\n[^]*Release Levels\n\n[^]*"
                      "\n--- ~CGameLoop\\(\\) ---\nrelease\nend destructor\n"
+                     "\n--- ~cUInterface\\(\\) ---\nreleaseMenu\\(\\)\ndelete all objects\nend destructor\n"
                      "\nFinished: \\d\\d:\\d\\d:\\d\\d, \\d\\d/\\d\\d/\\d{4}\n$");
     EXPECT_TRUE(std::regex_match(log, shape)) << log;
     EXPECT_EQ(log.find('\r'), std::string::npos);

@@ -20,12 +20,11 @@
 namespace content {
 namespace {
 
-enum class Look { Disabled, Normal, Hover, Pressed };
+using Look = UiLook;
 const std::pair<Look, const char*> kLooks[] = {
     {Look::Disabled, "disabled"}, {Look::Normal, "normal"}, {Look::Hover, "hover"}, {Look::Pressed, "pressed"}};
 
-const Rgb kTomato{0.91, 0.42, 0.22}, kCream{0.99, 0.94, 0.82}, kGold{0.98, 0.76, 0.26}, kLeaf{0.38, 0.70, 0.30},
-    kWoodUi{0.78, 0.53, 0.31}, kGrey{0.70, 0.67, 0.62};
+const Rgb kTomato = kUiTomato, kCream = kUiCream, kGold = kUiGold, kLeaf = kUiLeaf, kWoodUi = kUiWood, kGrey = kUiGrey;
 
 // The face colour of a control in a look.
 Rgb lookColour(Look look, Rgb base) {
@@ -468,6 +467,18 @@ std::vector<UiPicture> uiSet() {
 }
 
 }  // namespace
+
+Rgb uiLookColour(UiLook look, Rgb base) { return lookColour(look, base); }
+void uiRaised(cairo_t* cr, UiLook look, Rgb base, double top, double bottom, const std::function<void(double)>& shape) {
+    raised(cr, look, base, top, bottom, shape);
+}
+void uiPill(cairo_t* cr, UiLook look, Rgb base, double x, double y, double w, double h) {
+    pill(cr, look, base, x, y, w, h);
+}
+void uiPlate(cairo_t* cr, UiLook look) { drawPlate(cr, look); }
+void uiDoily(cairo_t* cr, Rgb colour, bool sparkles) { drawDoily(cr, colour, sparkles); }
+void uiArrow(cairo_t* cr, UiLook look, double angle) { drawArrow(cr, look, angle); }
+void uiCheckMark(cairo_t* cr) { drawCheckMark(cr); }
 
 std::vector<std::string> uiPicturePaths() {
     std::vector<std::string> paths;

@@ -45,10 +45,19 @@ int runXml(const std::vector<std::string>& a) {
 
 int runContent(const std::vector<std::string>& args) {
     static const std::vector<std::pair<std::string, int (*)(const std::vector<std::string>&)>> commands = {
-        {"ini", runIni},       {"xml", runXml},     {"pictures", runPictures},
-        {"art", runArt},       {"ui", runUi},       {"placeholders", runPlaceholders},
-        {"levels", runLevels}, {"sheet", runSheet}, {"map", runMap},
-        {"sounds", runSounds}, {"music", runMusic}, {"sound-review", runSoundReview},
+        {"ini", runIni},
+        {"xml", runXml},
+        {"pictures", runPictures},
+        {"art", runArt},
+        {"ui", runUi},
+        {"menus", runMenus},
+        {"placeholders", runPlaceholders},
+        {"levels", runLevels},
+        {"sheet", runSheet},
+        {"map", runMap},
+        {"sounds", runSounds},
+        {"music", runMusic},
+        {"sound-review", runSoundReview},
     };
     if (!args.empty())
         for (const auto& [name, run] : commands)
@@ -61,13 +70,14 @@ int runContent(const std::vector<std::string>& args) {
             }
     std::fprintf(stderr,
                  "usage: tumblewick-tool content "
-                 "ini|xml|pictures|art|ui|placeholders|levels|sheet|map|sounds|music|sound-review ...\n");
+                 "ini|xml|pictures|art|ui|menus|placeholders|levels|sheet|map|sounds|music|sound-review ...\n");
     return 2;
 }
 
 ToolCommandRegistration registration(
     {"content",
-     "ini|xml|pictures|art|ui|placeholders|levels|sheet|map|sounds|music|sound-review ...  (build the content pack)",
+     "ini|xml|pictures|art|ui|menus|placeholders|levels|sheet|map|sounds|music|sound-review ...  (build the content "
+     "pack)",
      runContent});
 
 }  // namespace

@@ -9,7 +9,7 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 run() { "$game" --headless --frames 3 --user-dir "$1" --data-dir "$build"; }
 fail() { echo "$*"; exit 1; }
 
-# A first run writes a fresh save, private to the player.
+# A first run writes a fresh save, private to the player, with the options' first volumes.
 user="$work/user"
 run "$user"
 save="$user/data.ssp"
@@ -17,7 +17,7 @@ save="$user/data.ssp"
 [ "$(stat -c %a "$save")" = 600 ] || fail "save is not private"
 [ ! -e "$user/data.ssp.tmp" ] || fail "temporary file left behind"
 shown=$("$tool" save show "$save")
-for want in '"magic": 21331' '"soundVolume": -1' '"table": "endless"' '"name": "---"' '"profiles": []' '"problems": []'; do
+for want in '"magic": 21331' '"soundVolume": 80' '"musicVolume": 60' '"table": "endless"' '"name": "---"' '"profiles": []' '"problems": []'; do
   case "$shown" in *"$want"*) ;; *) fail "save show lacks $want: $shown";; esac
 done
 "$tool" save check "$save" >/dev/null || fail "the game's own save does not pass the check"

@@ -84,6 +84,7 @@ int Application::run() {
     resetEngineErrorBox();
     globals_ = std::make_unique<Globals>(options_.userDir);
     G = globals_.get();
+    G->menus.Connect(&G->settings);
     SetFixedRandomSeed(options_.seed);
     G->gameLoop.SetDaysToPlay(options_.days);
 
@@ -338,6 +339,7 @@ void Application::frame() {
         if (!G->sound.MusicFading()) G->sound.PlayNextTrackIfIdle();
         G->cursor.Update();
         G->input.pollInput(FullScreen != 0, inputList());
+        if (G->menus.QuitRequested()) closeFromMenus();
         if (ModeSwitchPending) return;
         G->render.beginScene();
         G->render.clear(kOpaqueBlack);
@@ -373,6 +375,14 @@ void Application::reportDayProblem() {
         dayFailed_ = true;
         platform_.postQuit();
     }
+}
+
+// Exit's Yes: the window closes as its close button would, after the frame's input walk.
+void Application::closeFromMenus() {
+    G->menus.ClearQuitRequest();
+    Message close;
+    close.kind = MessageKind::Close;
+    windowProcedure(close);
 }
 
 void Application::drawFrameRate() {

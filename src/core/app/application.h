@@ -37,6 +37,7 @@ private:
     void startGameFromOptions();
     void toggleFullScreen();
     void drawFrameRate();
+    void closeFromMenus();
     bool openGallery();
     void reportDayProblem();
 

@@ -1,18 +1,111 @@
 #pragma once
-// The menu manager: owns every menu. Only the calls the shell makes exist so far.
-class cUInterface {
+// The menu manager: the root view of the menu mode. It owns every menu and panel, lays each out
+// from its file, and owns the shared background, which dims behind sub-menus and fades to black
+// before a game starts, at which point it switches the application into the game.
+#include "ui/singleton.h"
+#include "ui/view.h"
+
+#include <string>
+
+class cPicture;
+class cSettings;
+class cXmlNode;
+class cMainMenu;
+class cOptionsMenu;
+class cHighscoreMenu;
+class cHelpMenu;
+class cExitMenu;
+class cCareerMenu;
+class cEndlessMenu;
+class cChangePlayerMenu;
+class cEnterNamePanel;
+class cAlreadyExistPanel;
+class cDeleteProfilePanel;
+class cContinuePanel;
+class cUInterface;
+
+// The shared background: bright behind the main menu, dimmed to fadeMin behind every other menu
+// and panel, and faded to black when a game has been asked for.
+class cBackForAll : public cView, public iSingleton<cBackForAll> {
 public:
-    void Update() {}
-    void LoadLayout() {}
-    void AcquireViewResources() {}
-    void ReleaseViewResources() {}
-    void ReleaseHelpPictures() {}
-    void ParentShown() {}
-    void ParentActivated() {}
-    void ParentHidden() {}
-    void ParentDeactivated() {}
-    void SetFullScreenCheckBox(bool) {}
-    void OpenAllCareerDays() {}
-    bool NameEntryActive() const { return false; }
-    void NameEntryChar(char16_t) {}
+    explicit cBackForAll(cUInterface& menus);
+    void LoadLayout(const cXmlNode& root) override;
+
+    double Fade() const { return fade_; }
+    double FadeMin() const { return fadeMin_; }
+    cPicture& Background() { return *background_; }
+
+private:
+    void FadeStep();
+
+    cUInterface& menus_;
+    cPicture* background_;
+    double fade_ = 255;
+    double fadeMin_ = 50;
+    double fadeSpeed_ = 1;
 };
+
+class cUInterface : public cView, public iSingleton<cUInterface> {
+public:
+    cUInterface();
+    ~cUInterface() override;
+
+    // Lays out every menu from its file (read through the resource manager).
+    void LoadLayout();
+    // The save, profiles and volumes the menus work on (the run's settings; a test's own).
+    void Connect(cSettings* settings) { settings_ = settings; }
+    cSettings* Settings() const { return settings_; }
+
+    void AcquireViewResources();
+    void ReleaseViewResources();
+    void ReleaseHelpPictures();
+    // The frame loop tells the options menu the display mode on every switch into the menus.
+    void SetFullScreenCheckBox(bool fullScreen);
+    // The menu code: every career day becomes reachable for the current player.
+    void OpenAllCareerDays();
+    // Character entry: true while the name panel takes characters.
+    bool NameEntryActive() const;
+    void NameEntryChar(char16_t code);
+    // Exit's Yes: the shell closes the application after the frame's input.
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    void ClearQuitRequest() { quitRequested_ = false; }
+
+    // Switches the application into the game (the background does it once the screen is dark):
+    // the comic or the loading screen is chosen, the main menu waits for the return.
+    void EnterGame();
+
+    cBackForAll& Background() { return *background_; }
+    cMainMenu& MainMenu() { return *mainMenu_; }
+    cOptionsMenu& OptionsMenu() { return *optionsMenu_; }
+    cHighscoreMenu& HighscoreMenu() { return *highscoreMenu_; }
+    cHelpMenu& HelpMenu() { return *helpMenu_; }
+    cExitMenu& ExitMenu() { return *exitMenu_; }
+    cCareerMenu& CareerMenu() { return *careerMenu_; }
+    cEndlessMenu& EndlessMenu() { return *endlessMenu_; }
+    cChangePlayerMenu& ChangePlayerMenu() { return *changePlayerMenu_; }
+    cEnterNamePanel& EnterNamePanel() { return *enterNamePanel_; }
+    cAlreadyExistPanel& AlreadyExistPanel() { return *alreadyExistPanel_; }
+    cDeleteProfilePanel& DeleteProfilePanel() { return *deleteProfilePanel_; }
+    cContinuePanel& ContinuePanel() { return *continuePanel_; }
+
+private:
+    cSettings* settings_ = nullptr;
+    bool quitRequested_ = false;
+    cBackForAll* background_;
+    cMainMenu* mainMenu_;
+    cOptionsMenu* optionsMenu_;
+    cHighscoreMenu* highscoreMenu_;
+    cHelpMenu* helpMenu_;
+    cExitMenu* exitMenu_;
+    cCareerMenu* careerMenu_;
+    cEndlessMenu* endlessMenu_;
+    cChangePlayerMenu* changePlayerMenu_;
+    cEnterNamePanel* enterNamePanel_;
+    cAlreadyExistPanel* alreadyExistPanel_;
+    cDeleteProfilePanel* deleteProfilePanel_;
+    cContinuePanel* continuePanel_;
+};
+
+// The comic shown before a career day: 1, 2, 3 before the first day of each world, else 0.
+int ComicBeforeDay(int day);

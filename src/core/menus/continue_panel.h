@@ -1,0 +1,42 @@
+#pragma once
+// The continue panel: offers the player's saved career day (its world, day, score and stars),
+// a new start from the career menu, or going back.
+#include "menus/menu_base.h"
+#include "ui/singleton.h"
+
+#include <string>
+
+class cButtonEx2;
+class cPicture2;
+class cText2D2;
+struct ProfileRecord;
+
+class cContinuePanel : public cMenuBase, public iSingleton<cContinuePanel> {
+public:
+    enum Choice { None = 0, Continue = 1, StartNew = 2, Cancel = 3 };
+    static constexpr int kMaxStars = 5;
+
+    explicit cContinuePanel(cUInterface& menus);
+    void OpenFor(const ProfileRecord& profile);
+    void Choose(Choice choice);
+    int StarsShown() const;
+
+private:
+    void LoadWidgets(const cXmlNode& root) override;
+    void LeaveStep(double dt) override;
+    void Closed() override;
+
+    cPicture2* panel_;
+    cButtonEx2* buttons_[3];
+    cText2D2* texts_[2];
+    cText2D2* stage_;
+    cText2D2* score_;
+    cText2D2* level_;
+    cText2D2* player_;
+    cPicture2* stars_[kMaxStars];
+    cPicture2* emptyStars_[kMaxStars];
+    int starCount_ = 3;
+    std::u16string stagePrefix_, scorePrefix_, levelPrefix_, playerPrefix_;
+    Choice choice_ = None;
+    int savedScore_ = 0, savedStars_ = 0;
+};
