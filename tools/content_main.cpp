@@ -50,6 +50,7 @@ int runContent(const std::vector<std::string>& args) {
         {"pictures", runPictures},
         {"art", runArt},
         {"ui", runUi},
+        {"hud", runHud},
         {"placeholders", runPlaceholders},
         {"levels", runLevels},
         {"sheet", runSheet},
@@ -68,13 +69,13 @@ int runContent(const std::vector<std::string>& args) {
             }
     std::fprintf(stderr,
                  "usage: tumblewick-tool content "
-                 "ini|xml|pictures|art|ui|placeholders|levels|sheet|map|sounds|sound-review ...\n");
+                 "ini|xml|pictures|art|ui|hud|placeholders|levels|sheet|map|sounds|sound-review ...\n");
     return 2;
 }
 
 ToolCommandRegistration registration(
     {"content",
-     "ini|xml|pictures|art|ui|placeholders|levels|sheet|map|sounds|sound-review ...  (build the content pack)",
+     "ini|xml|pictures|art|ui|hud|placeholders|levels|sheet|map|sounds|sound-review ...  (build the content pack)",
      runContent});
 
 }  // namespace

@@ -127,11 +127,12 @@ CLevel::~CLevel() { Unload(); }
 int CLevel::Load() {
     SeedRandomFromTime();
     InGameInterface& ui = Services->hud;
-    if (!ui.StartPanelDisplayed()) {
-        if (!ui.Results().Displayed()) ui.PrepareStartPanel();
+    // The day opens with its start panel, unless the results (a game over) stand over it.
+    if (!ui.StartPanelDisplayed() && !ui.Results().Displayed()) {
+        ui.PrepareStartPanel();
         ui.OpenStartPanel();
-        ui.ResetGoalMarkers();
     }
+    ui.ResetGoalMarkers();
     BuildDay();
     ui.SetStartGoalTexts(Goal, ExpertGoal);
     ui.ResetUpgradePanel();
