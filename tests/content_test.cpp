@@ -396,7 +396,8 @@ TEST(ContentPack, RestaurantPicturesAreDrawnNotPlaceholders) {
 // Every picture and font that the in-game interface's layouts name is built and packed.
 TEST(ContentPack, InGameLayoutsNameOnlyBuiltPictures) {
     std::vector<std::string> names;
-    for (const char* file : {"gameinterface.xml", "panel_start.xml", "panel_esc.xml", "panel_levelcompleted.xml"}) {
+    for (const char* file : {"gameinterface.xml", "panel_start.xml", "panel_esc.xml", "panel_levelcompleted.xml",
+                             "panel_upgrade.xml", "hints.xml"}) {
         const std::string bytes = readAll(kBuild + "/data/config/" + file);
         ASSERT_GE(bytes.size(), 2u) << file;
         std::string narrow;

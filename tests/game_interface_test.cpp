@@ -7,10 +7,13 @@
 #include "game/model/counters.h"
 #include "menus/esc_panel.h"
 #include "menus/goal_bar.h"
+#include "menus/hint_panel.h"
 #include "menus/level_end_panel.h"
 #include "menus/start_panel.h"
+#include "menus/upgrade_panel.h"
 #include "platform/files.h"
 #include "resources/xml.h"
+#include "ui/button.h"
 #include "ui/text.h"
 
 #include "test_files.h"
@@ -19,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -46,6 +50,18 @@ struct InterfaceFixture : ::testing::Test {
                                       "<SilverHide sizeFrame_X=\"10\" sizeFrame_Y=\"10\" countFrame=\"2\" "
                                       "countFrameInLine=\"2\"/></Goal_Bar>"
                                       "</GameInterface>"));
+        writeFileAtomically(root + "/data/config/hints.xml",
+                            utf16File("<Hints><Tutorial1>"
+                                      "<Hint_0 pic_hint=\"a.dds\" position_X=\"10\" count_arrows=\"0\"/>"
+                                      "<Hint_1 pic_hint=\"b.dds\" count_arrows=\"2\"><Arrow_1 direction=\"UP\"/>"
+                                      "<Arrow_2 direction=\"LEFT\"/></Hint_1></Tutorial1>"
+                                      "<Tutorial2><Hint_5 pic_hint=\"f.dds\" count_arrows=\"1\"/></Tutorial2>"
+                                      "</Hints>"));
+        writeFileAtomically(root + "/data/config/panel_upgrade.xml",
+                            utf16File("<UpgradePanel defaultText=\"none\"><Texts/>"
+                                      "<Table upgrade_1=\"t1.dds\" text_1=\"one table\" perc=\"1\"/>"
+                                      "<Podium perc=\"1\"/><Drink perc=\"1\"/><Gas perc=\"0\"/>"
+                                      "<Waiter perc=\"1\"/><IncMood perc=\"1\"/></UpgradePanel>"));
         setDataDirectory(root);
         ResetGameCounters();
         resetAppState();
@@ -186,6 +202,105 @@ TEST_F(InterfaceFixture, ResultsButtonRaisesTheProceedRequestAfterTheFade) {
     EXPECT_TRUE(ContinueRequest);
     EXPECT_FALSE(Paused);
     EXPECT_EQ(SceneFade, 0);  // the day fades out before the next one is built
+}
+
+TEST_F(InterfaceFixture, HintsAreClampedAndShowTheirArrows) {
+    cHintPanel& hints = hud->HintPanel();
+    hud->ShowHint(1, 10);
+    EXPECT_EQ(hints.ShownTutorial(), 1);
+    EXPECT_EQ(hints.ShownHint(), 5);
+    EXPECT_EQ(hints.GetPicture(), "f.dds");
+    hud->ShowHint(0, 0);
+    EXPECT_EQ(hints.GetPicture(), "a.dds");
+    EXPECT_EQ(hints.GetX(), 10);
+    EXPECT_FALSE(hints.Arrow(0).IsVisible());
+    EXPECT_FALSE(hints.Arrow(1).IsVisible());
+    hud->ShowHint(0, 1);
+    EXPECT_TRUE(hints.Arrow(0).IsVisible());
+    EXPECT_TRUE(hints.Arrow(1).IsVisible());
+    EXPECT_DOUBLE_EQ(hints.Arrow(0).GetAngle(), 3.14);
+    EXPECT_DOUBLE_EQ(hints.Arrow(1).GetAngle(), 4.71);
+    EXPECT_FALSE(Paused);  // hints do not stop the game
+}
+
+TEST_F(InterfaceFixture, HidingAHiddenHintLeavesTheNextOneAlone) {
+    hud->HideHint();
+    hud->ShowHint(0, 0);
+    for (int i = 0; i < 100; ++i) hud->Update();
+    EXPECT_TRUE(hud->HintDisplayed());
+    EXPECT_EQ(hud->HintPanel().GetAlpha(), 255u);
+    hud->HideHint();
+    for (int i = 0; i < 100 && hud->HintDisplayed(); ++i) hud->Update();
+    EXPECT_FALSE(hud->HintDisplayed());
+}
+
+TEST_F(InterfaceFixture, OffersAreDistinctKindsThatCanStillGrow) {
+    cUPanel& panel = hud->UpgradePanel();
+    for (int round = 0; round < 30; ++round) {
+        panel.ResetUpgrades();
+        panel.SetLevel(1, 3);  // the tables are complete; Gas weighs nothing
+        panel.PrepareOffers();
+        std::set<int> kinds;
+        for (int i = 0; i < cUPanel::kOffers; ++i) {
+            const int kind = panel.Offer(i);
+            EXPECT_NE(kind, 0);
+            EXPECT_NE(kind, 1);
+            EXPECT_NE(kind, 4);
+            kinds.insert(kind);
+        }
+        EXPECT_EQ(kinds.size(), 3u);
+    }
+    // Only two kinds left: the third button says so and cannot be pressed.
+    panel.ResetUpgrades();
+    for (int kind : {1, 2, 3}) panel.SetLevel(kind, 3);
+    panel.PrepareOffers();
+    EXPECT_NE(panel.Offer(0), 0);
+    EXPECT_NE(panel.Offer(1), 0);
+    EXPECT_EQ(panel.Offer(2), 0);
+    EXPECT_EQ(narrow(panel.OfferText(2).GetText()), "none");
+    EXPECT_FALSE(panel.OfferButton(2).IsEnabled());
+}
+
+TEST_F(InterfaceFixture, PointsAreEarnedOnlyWhileUpgradesRemain) {
+    cUPanel& panel = hud->UpgradePanel();
+    hud->SetUpForMode(true);
+    for (int kind = 1; kind <= cUPanel::kKinds; ++kind) panel.SetLevel(kind, 3);
+    hud->GrantUpgradePoint();
+    EXPECT_EQ(panel.Points(), 0);
+    EXPECT_FALSE(hud->UpgradeButton().IsEnabled());
+    panel.SetLevel(2, 2);
+    hud->GrantUpgradePoint();
+    hud->GrantUpgradePoint();
+    EXPECT_EQ(panel.Points(), 1);
+    EXPECT_TRUE(hud->UpgradeButton().IsEnabled());
+    EXPECT_TRUE(hud->UpgradeButtonBlinking());
+    EXPECT_TRUE(hud->UpgradeCircle().IsVisible());
+}
+
+TEST_F(InterfaceFixture, ChosenUpgradesReachTheGameOneByOne) {
+    cUPanel& panel = hud->UpgradePanel();
+    hud->SetUpForMode(true);
+    hud->GrantUpgradePoint();
+    hud->GrantUpgradePoint();
+    hud->OpenUpgrades();
+    EXPECT_TRUE(hud->UpgradePanelDisplayed());
+    const int first = panel.Offer(0);
+    panel.Choose(0);
+    for (int i = 0; i < 100 && panel.Disappearing(); ++i) hud->Update();
+    // A point remains: the panel has opened again with new offers.
+    for (int i = 0; i < 100 && !panel.IsOpen(); ++i) hud->Update();
+    EXPECT_TRUE(panel.IsOpen());
+    const int second = panel.Offer(0);
+    panel.Choose(0);
+    EXPECT_EQ(PendingUpgrade, first);  // the game has not applied the first one yet
+    PendingUpgrade = 0;
+    hud->Update();
+    EXPECT_EQ(PendingUpgrade, second);
+    for (int i = 0; i < 100 && panel.IsOpen(); ++i) hud->Update();
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_EQ(panel.Points(), 0);
+    EXPECT_FALSE(hud->UpgradeButton().IsEnabled());
+    EXPECT_FALSE(Paused);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 
 const Rgb kBoard{0.72, 0.47, 0.27}, kPaper{0.99, 0.95, 0.84}, kTomato{0.91, 0.42, 0.22}, kGold{0.98, 0.76, 0.26},
     kSilver{0.80, 0.82, 0.86}, kLeaf{0.38, 0.70, 0.30}, kBerry{0.62, 0.26, 0.42}, kSky{0.55, 0.76, 0.90},
-    kGreyHud{0.62, 0.60, 0.57};
+    kGreyHud{0.62, 0.60, 0.57}, kSteel{0.78, 0.80, 0.82};
 
 // ---- Shared shapes ---------------------------------------------------------------------------------
 
@@ -529,6 +529,210 @@ void endlessScene(cairo_t* cr) {
     });
 }
 
+// ---- Upgrades ---------------------------------------------------------------------------------------
+
+constexpr int kBadge = 96;
+
+void upgradeIcon(cairo_t* cr, int kind) {
+    switch (kind) {
+        case 0:  // a table for four
+            ellipse(cr, 48, 58, 26, 10);
+            set(cr, {0.15, 0.08, 0.05}, 0.2);
+            cairo_fill(cr);
+            roundRect(cr, 22, 36, 52, 26, 8);
+            paint(cr, kPaper, 36, 62, 2);
+            for (double x : {16.0, 80.0}) {
+                roundRect(cr, x - 6, 40, 12, 18, 4);
+                paint(cr, kTomato, 40, 58, 1.5);
+            }
+            break;
+        case 1:  // a microphone
+            cairo_move_to(cr, 48, 50);
+            cairo_line_to(cr, 48, 74);
+            set(cr, kInk);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            roundRect(cr, 36, 72, 24, 6, 3);
+            paint(cr, kGreyHud, 72, 78, 1.5);
+            roundRect(cr, 38, 22, 20, 32, 10);
+            paint(cr, kSilver, 22, 54, 2);
+            break;
+        case 2:  // a drink with a straw
+            cairo_move_to(cr, 34, 32);
+            cairo_line_to(cr, 62, 32);
+            cairo_line_to(cr, 57, 74);
+            cairo_line_to(cr, 39, 74);
+            cairo_close_path(cr);
+            paint(cr, kSky, 32, 74, 2);
+            cairo_move_to(cr, 52, 40);
+            cairo_line_to(cr, 62, 18);
+            set(cr, kTomato);
+            cairo_set_line_width(cr, 3.5);
+            cairo_stroke(cr);
+            break;
+        case 3:  // a pot on a flame
+            for (int i = 0; i < 3; ++i) {
+                const double x = 36 + i * 12;
+                cairo_move_to(cr, x - 5, 76);
+                cairo_curve_to(cr, x - 6, 68, x, 64, x, 60);
+                cairo_curve_to(cr, x, 64, x + 6, 68, x + 5, 76);
+                cairo_close_path(cr);
+                paint(cr, kGold, 60, 76, 1.5);
+            }
+            roundRect(cr, 26, 36, 44, 26, 6);
+            paint(cr, kSteel, 36, 62, 2);
+            roundRect(cr, 22, 32, 52, 8, 4);
+            paint(cr, kSteel, 32, 40, 1.8);
+            break;
+        case 4:  // a running shoe with a speed line
+            cairo_move_to(cr, 24, 62);
+            cairo_curve_to(cr, 24, 40, 40, 40, 44, 48);
+            cairo_curve_to(cr, 56, 52, 72, 52, 74, 62);
+            cairo_close_path(cr);
+            paint(cr, kTomato, 40, 62, 2);
+            roundRect(cr, 22, 60, 54, 8, 4);
+            paint(cr, kPaper, 60, 68, 1.5);
+            for (int i = 0; i < 3; ++i) {
+                cairo_move_to(cr, 10, 42 + i * 8);
+                cairo_line_to(cr, 20, 42 + i * 8);
+            }
+            set(cr, kInk);
+            cairo_set_line_width(cr, 2.5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+            break;
+        default:  // a speaker with music
+            roundRect(cr, 24, 32, 30, 44, 6);
+            paint(cr, {0.45, 0.30, 0.22}, 32, 76, 2);
+            ellipse(cr, 39, 62, 9, 9);
+            paint(cr, kInk, 53, 71, 1);
+            ellipse(cr, 39, 44, 5, 5);
+            paint(cr, kInk, 39, 49, 1);
+            ellipse(cr, 66, 56, 5, 4);
+            flat(cr, kInk, 0);
+            cairo_move_to(cr, 70, 56);
+            cairo_line_to(cr, 70, 36);
+            cairo_line_to(cr, 78, 40);
+            set(cr, kInk);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            break;
+    }
+}
+
+// A round badge with the kind's picture and a star for each level it brings the restaurant to.
+void drawUpgrade(cairo_t* cr, int kind, int level) {
+    const Rgb rims[] = {kLeaf, kBerry, kSky, kTomato, kGold, {0.55, 0.45, 0.80}};
+    ellipse(cr, 48, 51, 44, 44);
+    set(cr, {0.15, 0.08, 0.05}, 0.25);
+    cairo_fill(cr);
+    ellipse(cr, 48, 47, 44, 44);
+    paint(cr, rims[kind], 3, 91, 2.5);
+    ellipse(cr, 48, 47, 35, 35);
+    paint(cr, kPaper, 12, 82, 1.8);
+    upgradeIcon(cr, kind);
+    for (int i = 0; i <= level; ++i) {
+        const double x = 48 + (i - level / 2.0) * 16;
+        star(cr, x, 86, 8, 3.6);
+        paint(cr, kGold, 78, 94, 1.5);
+    }
+}
+
+// ---- Hints ------------------------------------------------------------------------------------------
+
+struct HintCard {
+    int tutorial, index;
+    std::vector<std::string> lines;
+};
+
+// The words of every tutorial hint, one card each.
+const std::vector<HintCard>& hintCards() {
+    static const std::vector<HintCard> cards = {
+        {0, 0, {"Guests are here!", "Drag the group onto the table."}},
+        {0, 1, {"Let go over the table", "to seat them."}},
+        {0, 2, {"They are reading the menu.", "Click the table when they wave."}},
+        {0, 3, {"Click the table", "to take their order."}},
+        {0, 4, {"Take the order to", "the kitchen board."}},
+        {0, 5, {"The cook is at work.", "The dish comes to the counter."}},
+        {0, 6, {"The dish is ready:", "click it on the counter."}},
+        {0, 7, {"Now click the table", "to serve it."}},
+        {0, 8, {"Enjoy! When they wave", "again, they want to pay."}},
+        {0, 9, {"Click the table", "to collect the money."}},
+        {0, 10, {"Well done!", "The guests are leaving."}},
+        {0, 11, {"Dirty plates: click", "the table to clear them."}},
+        {0, 12, {"Drop the plates", "in the bin."}},
+        {0, 13, {"More guests are coming.", "Seat them too."}},
+        {0, 14, {"Give every table", "its guests."}},
+        {0, 15, {"Take an order", "from a table."}},
+        {0, 16, {"Two hands: take", "the second order too."}},
+        {0, 17, {"Hand both orders in", "at the kitchen board."}},
+        {0, 18, {"Pick up", "both dishes."}},
+        {0, 19, {"Serve each table", "its own dish."}},
+        {0, 20, {"Wait until every", "table waves to pay."}},
+        {0, 21, {"Collect the money", "from every table."}},
+        {0, 22, {"Carry both plates", "at once to the bin."}},
+        {0, 23, {"You run the place now!", "Reach the goal by closing time."}},
+        {1, 0, {"A full house!", "Seat every group."}},
+        {1, 1, {"Take every order,", "then hand them in."}},
+        {1, 2, {"Serve every table", "its dish."}},
+        {1, 3, {"Collect", "every bill."}},
+        {1, 4, {"Clear all", "the tables."}},
+        {1, 5, {"The stations are open", "again. Good luck!"}},
+        {2, 0, {"Watch the hearts:", "happy guests tip more."}},
+        {3, 0, {"A car at the window!", "Click it to take the order."}},
+        {4, 0, {"Guests getting restless?", "Sing for them on the stage."}},
+        {5, 0, {"The phone rings! Answer", "it to book a VIP table."}},
+        {5, 1, {"Seat the VIP group", "at the reserved table."}},
+    };
+    return cards;
+}
+
+constexpr int kHintW = 300, kHintH = 84;
+
+void drawHintCard(cairo_t* cr, const HintCard& card) {
+    roundRect(cr, 6, 8, kHintW - 10, kHintH - 12, 14);
+    set(cr, {0.15, 0.08, 0.05}, 0.28);
+    cairo_fill(cr);
+    roundRect(cr, 3, 3, kHintW - 10, kHintH - 12, 14);
+    paint(cr, kPaper, 3, kHintH - 9, 2.5);
+    ellipse(cr, 24, 24, 13, 13);  // an "i" badge
+    paint(cr, kSky, 11, 37, 2);
+    words(cr, "!", 24, 24, 16, kPaper, 1.5);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 13);
+    const double top = (kHintH - 9) / 2.0 - (card.lines.size() - 1) * 10.0;
+    for (size_t i = 0; i < card.lines.size(); ++i) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, card.lines[i].c_str(), &e);
+        cairo_move_to(cr, 42 + (kHintW - 56 - e.width) / 2 - e.x_bearing, top + i * 20 - e.height / 2 - e.y_bearing);
+        set(cr, {0.29, 0.18, 0.12});
+        cairo_show_text(cr, card.lines[i].c_str());
+    }
+}
+
+// The hint arrow, pointing down, bobbing over eight frames.
+void drawArrowFrame(cairo_t* cr, double x, int frame) {
+    const double bob = 6 * std::sin(2 * M_PI * frame / 8);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, 0, 48, 64);
+    cairo_clip(cr);
+    cairo_translate(cr, x + 24, 30 + bob);
+    cairo_move_to(cr, -8, -24);
+    cairo_line_to(cr, 8, -24);
+    cairo_line_to(cr, 8, 2);
+    cairo_line_to(cr, 18, 2);
+    cairo_line_to(cr, 0, 22);
+    cairo_line_to(cr, -18, 2);
+    cairo_line_to(cr, -8, 2);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint(cr, kTomato, -24, 22, 2.5);
+    cairo_rectangle(cr, -5, -21, 4, 20);
+    set(cr, {1, 1, 1}, 0.4);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 // ---- The set ----------------------------------------------------------------------------------------
 
 struct HudPicture {
@@ -584,6 +788,24 @@ std::vector<HudPicture> hudSet() {
         {"car", carScene},   {"phone", phoneScene}, {"podium", podiumScene},
         {"cat", catScene},   {"busy", busyScene},   {"endless", endlessScene}};
     for (const auto& [name, draw] : scenes) set.push_back({g + "start_" + name + ".dds", kSceneW, kSceneH, draw});
+    const char* kinds[] = {"table", "podium", "drink", "gas", "waiter", "mood"};
+    for (int kind = 0; kind < 6; ++kind)
+        for (int level = 0; level < 3; ++level)
+            set.push_back({g + "upgrades/" + kinds[kind] + "_" + std::to_string(level + 1) + ".dds", kBadge, kBadge,
+                           [kind, level](cairo_t* cr) { drawUpgrade(cr, kind, level); }});
+    set.push_back({g + "panel_upgrade.dds", 800, 600, [](cairo_t* cr) {
+                       drawVeil(cr);
+                       cairo_translate(cr, 130, 150);
+                       card(cr, 540, 330);
+                   }});
+    set.push_back(
+        {g + "logo_upgrade.dds", 340, 64, [](cairo_t* cr) { ribbon(cr, 340, 64, kLeaf, "Grow your restaurant"); }});
+    for (const HintCard& card : hintCards())
+        set.push_back({g + "hints/hint" + std::to_string(card.tutorial + 1) + "_" + std::to_string(card.index) + ".dds",
+                       kHintW, kHintH, [card](cairo_t* cr) { drawHintCard(cr, card); }});
+    set.push_back({g + "hints/arrow.dds", 384, 64, [](cairo_t* cr) {
+                       for (int f = 0; f < 8; ++f) drawArrowFrame(cr, f * 48, f);
+                   }});
     return set;
 }
 

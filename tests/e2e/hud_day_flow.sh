@@ -68,4 +68,21 @@ echo "$failed"
 [ "$(field "$failed" stars)" = 2 ] || { echo "hud_day_flow: a failed day did not cost a star"; exit 1; }
 [ "$(field "$failed" days_played)" = 1 ] && [ "$(field "$failed" days_passed)" = 0 ] ||
     { echo "hud_day_flow: the failed day was not counted"; exit 1; }
+
+# Endless: the goal reached earns a point, the blinking upgrade button (33, 31) opens the panel,
+# and the first offer (270, 272) is applied by the game.
+{
+    click 80 400 430
+    keys 150 MIRVOSTAPEX
+    click 200 33 31
+    click 300 270 272
+} > "$work/upgrade.txt"
+rm -rf "$work/user"
+endless=$(run --endless 0 --frames 500 --input "$work/upgrade.txt")
+echo "$endless"
+grep -q '^Upgrade [1-6] applied$' "$work/user/Varnoc.log" || { echo "hud_day_flow: no upgrade was applied"; exit 1; }
+# The panel stops the game while it stands, and the game goes on once the choice is made.
+head -n $(($(wc -l < "$work/upgrade.txt") - 3)) "$work/upgrade.txt" > "$work/open.txt"
+open=$(run --endless 0 --frames 500 --input "$work/open.txt")
+[ "$(field "$open" ticks)" -lt "$(field "$endless" ticks)" ] || { echo "hud_day_flow: the game stayed frozen after the upgrade"; exit 1; }
 echo "hud_day_flow: ok"

@@ -5,8 +5,10 @@
 #include "game/model/counters.h"
 #include "menus/esc_panel.h"
 #include "menus/goal_bar.h"
+#include "menus/hint_panel.h"
 #include "menus/level_end_panel.h"
 #include "menus/start_panel.h"
+#include "menus/upgrade_panel.h"
 #include "resources/xml.h"
 #include "ui/anim_picture.h"
 #include "ui/button.h"
@@ -31,6 +33,8 @@ cGameInterface::cGameInterface() : cView(nullptr) {
     escPanel_ = new cEscPanel(*this, this);
     startPanel_ = new cStartPanel(*this, this);
     levelEndPanel_ = new cLCPanel(*this, this);
+    upgradePanel_ = new cUPanel(*this, this);
+    hintPanel_ = new cHintPanel(this);
     statusPanel1_ = new cPicture(this);
     statusPanel2_ = new cPicture(this);
     normalGoal_ = new cPicture(this);
@@ -78,6 +82,8 @@ void cGameInterface::LoadLayout() {
     escPanel_->LoadFromFile("data/config/panel_esc.xml");
     startPanel_->LoadFromFile("data/config/panel_start.xml");
     levelEndPanel_->LoadFromFile("data/config/panel_levelcompleted.xml");
+    upgradePanel_->LoadFromFile("data/config/panel_upgrade.xml");
+    hintPanel_->LoadHints();
 }
 
 void cGameInterface::LoadStatusBar(const cXmlNode& root) {
@@ -297,7 +303,7 @@ void cGameInterface::OnKey(int code) {
 }
 
 bool cGameInterface::AnyPanelBlocksPause() const {
-    return startPanel_->IsOpen() || levelEndPanel_->IsOpen() || upgradeOpen_ || escPanel_->Disappearing();
+    return startPanel_->IsOpen() || levelEndPanel_->IsOpen() || upgradePanel_->IsOpen() || escPanel_->Disappearing();
 }
 
 void cGameInterface::TogglePause() {
@@ -316,11 +322,57 @@ void cGameInterface::OpenEscapePanel() {
 
 bool cGameInterface::EscapePanelDisplayed() const { return escPanel_->IsOpen(); }
 
-void cGameInterface::OpenUpgrades() {}
+bool cGameInterface::UpgradePanelDisplayed() const { return upgradePanel_->IsOpen(); }
+
+void cGameInterface::OpenUpgrades() {
+    if (startPanel_->IsOpen() || levelEndPanel_->IsOpen() || upgradePanel_->IsOpen() || escPanel_->IsOpen()) return;
+    blinking_ = false;
+    blinkCount_ = 0;
+    blinkWait_ = blinkPhase_ = 0;
+    upgradeButton_->SetPicture(upgradeButton_->GetLookPicture(Normal));
+    upgradePanel_->PrepareOffers();
+    upgradePanel_->Open();
+    upgradeButton_->Disable();
+}
+
+// The button is there only in the endless mode and only while a point is left to spend.
+void cGameInterface::GrantUpgradePoint() {
+    if (!upgradePanel_->GrantPoint()) return;
+    blinking_ = true;
+    if (!escPanel_->IsOpen() && !upgradePanel_->IsOpen()) upgradeButton_->Enable();
+    upgradeCircle_->Show();
+}
+
+void cGameInterface::UpgradePanelClosed(bool reopen) {
+    reopenUpgrades_ = reopen;
+    if (!reopen) EnableUpgradeButtonAfterPause();
+}
+
+void cGameInterface::ResetUpgradePanel() {
+    upgradePanel_->ResetUpgrades();
+    reopenUpgrades_ = false;
+    blinking_ = false;
+    blinkCount_ = 0;
+    blinkWait_ = blinkPhase_ = 0;
+    upgradeButton_->Disable();
+    upgradeCircle_->Hide();
+}
+
+void cGameInterface::ResetHintPanel() { hintPanel_->Reset(); }
+void cGameInterface::HideHint() { hintPanel_->HideHint(); }
+void cGameInterface::ShowHint(int tutorial, int hint) { hintPanel_->ShowHint(tutorial, hint); }
+bool cGameInterface::HintDisplayed() const { return hintPanel_->IsVisible(); }
+void cGameInterface::LoadHintTextures() { hintPanel_->AcquireHintResources(); }
+void cGameInterface::ReleaseHintTextures() { hintPanel_->ReleaseHintResources(); }
 
 void cGameInterface::EnablePauseButton(bool enabled) { enabled ? pauseButton_->Enable() : pauseButton_->Disable(); }
 
-void cGameInterface::EnableUpgradeButtonAfterPause() {}
+void cGameInterface::EnableUpgradeButtonAfterPause() {
+    if (endless_ && upgradePanel_->Points() > 0)
+        upgradeButton_->Enable();
+    else
+        upgradeButton_->Disable();
+}
 
 void cGameInterface::SetUpForMode(bool endless) {
     endless_ = endless;
@@ -381,6 +433,11 @@ void cGameInterface::Update() {
         hiddenForComic_ = false;
         ParentShown();
         ParentActivated();
+    }
+    upgradePanel_->PassChoiceToTheGame();
+    if (reopenUpgrades_ && !upgradePanel_->IsOpen()) {
+        reopenUpgrades_ = false;
+        OpenUpgrades();
     }
     cView::Update();
 }

@@ -14,10 +14,12 @@ class cButton;
 class cButtonEx;
 class cEscPanel;
 class cGoalBar;
+class cHintPanel;
 class cLCPanel;
 class cPicture;
 class cStartPanel;
 class cText2D;
+class cUPanel;
 
 class cGameInterface final : public cView, public InGameInterface, public iSingleton<cGameInterface> {
 public:
@@ -43,8 +45,8 @@ public:
     // The shell's mode switches.
     void AcquireViewResources();
     void ReleaseViewResources();
-    void LoadHintTextures() {}
-    void ReleaseHintTextures() {}
+    void LoadHintTextures();
+    void ReleaseHintTextures();
     // Leaves the game for the menus after the last panel has faded the level out.
     void LeaveForMenus();
     // A comic plays before the next day: the interface is put away until the game runs again.
@@ -54,6 +56,9 @@ public:
     // What the panels ask of the interface.
     void EnablePauseButton(bool enabled);
     void EnableUpgradeButtonAfterPause();
+    // The upgrade panel has gone: it opens again with new offers, or the button stays while
+    // points remain.
+    void UpgradePanelClosed(bool reopen);
 
     // InGameInterface: the game's side.
     void SetUpForMode(bool endless) override;
@@ -63,19 +68,24 @@ public:
     void CloseStartPanel() override;
     void SetStartGoalTexts(int goal, int expertGoal) override;
     void ResetGoalMarkers() override;
-    void ResetUpgradePanel() override {}
+    void ResetUpgradePanel() override;
     void ResetCounters() override;
-    void ResetHintPanel() override {}
-    void HideHint() override {}
-    void ShowHint(int, int) override {}
-    void OpenUpgradePanel() override { upgradeOpen_ = true; }
-    void GrantUpgradePoint() override {}
+    void ResetHintPanel() override;
+    void HideHint() override;
+    void ShowHint(int tutorial, int hint) override;
+    bool HintDisplayed() const override;
+    void OpenUpgradePanel() override { OpenUpgrades(); }
+    void GrantUpgradePoint() override;
     void IncrementStepCounter() override;
     void CloseEscapePanel() override;
     double EscapeFadeSpeed() const override;
     ResultsPanel& Results() override;
 
-    bool UpgradePanelDisplayed() const { return upgradeOpen_; }
+    bool UpgradePanelDisplayed() const;
+    cUPanel& UpgradePanel() { return *upgradePanel_; }
+    cHintPanel& HintPanel() { return *hintPanel_; }
+    bool UpgradeButtonBlinking() const { return blinking_; }
+    cPicture& UpgradeCircle() { return *upgradeCircle_; }
     int StepCounter() const { return stepCounter_; }
     cLCPanel& LevelEndPanel() { return *levelEndPanel_; }
     cStartPanel& StartPanel() { return *startPanel_; }
@@ -111,6 +121,8 @@ private:
     cEscPanel* escPanel_;
     cStartPanel* startPanel_;
     cLCPanel* levelEndPanel_;
+    cUPanel* upgradePanel_;
+    cHintPanel* hintPanel_;
     cPicture* statusPanel1_;
     cPicture* statusPanel2_;
     cPicture* normalGoal_;
@@ -142,7 +154,7 @@ private:
     double circleGrowth_ = 0.015;
     bool restPlaced_ = false;
     bool endless_ = false;
-    bool upgradeOpen_ = false;
+    bool reopenUpgrades_ = false;
     bool hiddenForComic_ = false;
     int stepCounter_ = 0;
 };

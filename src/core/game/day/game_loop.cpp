@@ -301,7 +301,8 @@ void CGameLoop::EndlessCheck() {
             Goal += EndlessGoalSteps.front();
             if (EndlessGoalSteps.size() > 1) EndlessGoalSteps.erase(EndlessGoalSteps.begin());
         }
-        Services->hud.OpenUpgradePanel();
+        // A goal step earns an upgrade point; the player opens the panel from the blinking button.
+        Services->hud.GrantUpgradePoint();
         Services->sound.play("upgrade");
         if (level && level->peopleList) level->peopleList->AddColour();
     }

@@ -28,6 +28,12 @@ bool isTutorialDay(int day) {
     return false;
 }
 
+// The hint tutorial of each tutorial day and the last of its hints shown.
+struct TutorialHints {
+    int day, tutorial, lastHint;
+};
+constexpr TutorialHints kTutorialHints[] = {{0, 0, 23}, {9, 3, 0}, {11, 5, 1}, {12, 4, 0}, {16, 1, 5}};
+
 // Tutorial days 0 and 16 keep the guests patient and the service slow.
 bool relaxedTutorialDay(bool tutorialDay) { return tutorialDay && (LevelIndex == 0 || LevelIndex == 16); }
 
@@ -401,6 +407,7 @@ void CLevel::Update() {
             LevelClock = 0;
             peopleList->SetOpen(false);
         }
+        if (tutorialDay) ShowTutorialHint();
     } else {
         endlessTimer += SimStep;
         // A speed-up delay of 0 or less means no speed-up.
@@ -429,6 +436,16 @@ void CLevel::Update() {
     cat->Update();
     RenderPass = false;
     Draw();
+}
+
+// The current step's hint stays on the hint panel: shown again on the next step after it closed.
+void CLevel::ShowTutorialHint() {
+    for (const TutorialHints& t : kTutorialHints) {
+        if (t.day != LevelIndex) continue;
+        if (hintStep < 0 || hintStep > t.lastHint || RestartRequest) return;
+        if (!Services->hud.HintDisplayed()) Services->hud.ShowHint(t.tutorial, hintStep);
+        return;
+    }
 }
 
 void CLevel::RunIntroduction() {
@@ -564,6 +581,7 @@ void CLevel::DrawBackground() {
 
 void CLevel::ApplyUpgrade(int kind) {
     if (!Built()) return;
+    logWrite("Upgrade %d applied\n", kind);
     switch (kind) {
         case kUpgradeTable:
             if (reserveTables.empty()) break;

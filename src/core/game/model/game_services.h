@@ -46,6 +46,7 @@ public:
     virtual void HideHint() = 0;
     // Tutorial t's hint h, both clamped to the hints that exist.
     virtual void ShowHint(int tutorial, int hint) = 0;
+    virtual bool HintDisplayed() const = 0;
     virtual void OpenUpgradePanel() = 0;
     // An endless goal step earns an upgrade point; the player opens the panel from the button.
     virtual void GrantUpgradePoint() = 0;
