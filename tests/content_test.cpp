@@ -414,6 +414,29 @@ TEST(ContentPack, MaskSheetsMatchTheirPictures) {
             if (uint8_t(a[i]) > 0 && uint8_t(b[i]) < 255) ++uncovered;
         EXPECT_EQ(uncovered, 0u) << "pixels of the picture that the mask would thin out";
     }
+// Every picture and font that the in-game interface's layouts name is built and packed.
+TEST(ContentPack, InGameLayoutsNameOnlyBuiltPictures) {
+    std::vector<std::string> names;
+    for (const char* file : {"gameinterface.xml", "panel_start.xml", "panel_esc.xml", "panel_levelcompleted.xml",
+                             "panel_upgrade.xml", "hints.xml"}) {
+        const std::string bytes = readAll(kBuild + "/data/config/" + file);
+        ASSERT_GE(bytes.size(), 2u) << file;
+        std::string narrow;
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2) narrow += bytes[i];
+        for (size_t at = narrow.find("\"data/"); at != std::string::npos; at = narrow.find("\"data/", at + 1))
+            names.push_back(narrow.substr(at + 1, narrow.find('"', at + 1) - at - 1));
+    }
+    ASSERT_GT(names.size(), 20u);
+    setDataDirectory(kBuild);
+    resetArchives();
+    std::string missing;
+    for (const std::string& name : names) {
+        const bool picture = name.size() > 4 && name.compare(name.size() - 4, 4, ".dds") == 0;
+        if (picture && ddsSize(name).first == 0) missing += name + " (file)\n";
+        if (!archivesHold(name)) missing += name + " (archive)\n";
+    }
+    resetArchives();
+    EXPECT_EQ(missing, "");
 }
 
 // ---- Fonts -------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "game/day/game_loop.h"
 #include "game/day/level.h"
 #include "game/model/counters.h"
+#include "menus/level_end_panel.h"
 #include "platform/files.h"
 
 #include "test_files.h"
@@ -178,7 +179,7 @@ TEST_F(GameFixture, CareerDayEndsWithResults) {
         LevelClock = 0;
         FrameStep = 6;
         for (int i = 0; i < 60 && !Paused; ++i) G->gameLoop.CareerEndCheck();
-        cLevelEndPanel& panel = G->gameInterface.LevelEndPanel();
+        cLCPanel& panel = G->gameInterface.LevelEndPanel();
         EXPECT_TRUE(Paused) << c.score;
         EXPECT_EQ(Stars, c.stars) << c.score;
         EXPECT_EQ(panel.ElementShown("ButtonContinue"), c.passed) << c.score;

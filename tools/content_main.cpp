@@ -51,6 +51,7 @@ int runContent(const std::vector<std::string>& args) {
         {"art", runArt},
         {"ui", runUi},
         {"menus", runMenus},
+        {"hud", runHud},
         {"placeholders", runPlaceholders},
         {"levels", runLevels},
         {"sheet", runSheet},
@@ -70,14 +71,14 @@ int runContent(const std::vector<std::string>& args) {
             }
     std::fprintf(stderr,
                  "usage: tumblewick-tool content "
-                 "ini|xml|pictures|art|ui|menus|placeholders|levels|sheet|map|sounds|music|sound-review ...\n");
+                 "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review ...\n");
     return 2;
 }
 
 ToolCommandRegistration registration(
     {"content",
-     "ini|xml|pictures|art|ui|menus|placeholders|levels|sheet|map|sounds|music|sound-review ...  (build the content "
-     "pack)",
+     "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review ...  (build the "
+     "content pack)",
      runContent});
 
 }  // namespace

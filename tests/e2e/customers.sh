@@ -12,16 +12,20 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The first guest arrives after 3 s and stands on the front place (104, 504) once faded in;
-# table 1 (two seats) stands at (376, 290). Frames are ticks of 1/85 s.
+# The day starts when Play on the start panel (400, 430) is pressed and the panel has faded out,
+# about frame 110. The first guest arrives after 3 s and stands on the front place (104, 504)
+# once faded in; table 1 (two seats) stands at (376, 290). Frames are ticks of 1/85 s.
 cat > "$work/drag.txt" <<'INPUT'
-500 move 104 500
-505 down 0
-510 move 200 420
-515 move 300 340
-520 move 360 300
-530 up 0
-540 move 600 500
+80 move 400 430
+90 down 0
+92 up 0
+615 move 104 500
+620 down 0
+625 move 200 420
+630 move 300 340
+635 move 360 300
+645 up 0
+655 move 600 500
 INPUT
 
 run() {
@@ -33,12 +37,13 @@ field() {
 
 with_input=$(run --day 0 --frames 3000 --input "$work/drag.txt")
 echo "$with_input"
-without=$(run --day 0 --frames 3000)
+head -n 3 "$work/drag.txt" > "$work/play.txt"
+without=$(run --day 0 --frames 3000 --input "$work/play.txt")
 echo "$without"
 [ "$(field "$with_input" trace)" != "$(field "$without" trace)" ] ||
     { echo "customers: the drag changed nothing"; exit 1; }
 # Dropped on the floor the guest goes back to the queue: that run is neither of the two.
-sed 's/^520 move 360 300$/520 move 600 500/' "$work/drag.txt" > "$work/floor.txt"
+sed 's/^635 move 360 300$/635 move 600 500/' "$work/drag.txt" > "$work/floor.txt"
 floor=$(run --day 0 --frames 3000 --input "$work/floor.txt")
 [ "$(field "$floor" trace)" != "$(field "$with_input" trace)" ] ||
     { echo "customers: the guest was not seated at the table"; exit 1; }

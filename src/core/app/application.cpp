@@ -87,6 +87,11 @@ int Application::run() {
     G->menus.Connect(&G->settings);
     SetFixedRandomSeed(options_.seed);
     G->gameLoop.SetDaysToPlay(options_.days);
+    // A headless run without recorded input or the automatic player has nobody to press Play or
+    // the results' continue button: the game presses them itself.
+    const bool unattended = options_.headless && options_.inputFile.empty() && !options_.bot;
+    G->gameLoop.SetPressesForThePlayer(unattended);
+    G->gameInterface.SetUnattended(unattended);
 
     // A second copy of the game on the same folder keeps its own log beside the first one's.
     const char* logName = G->settings.folderInUse() ? "Varnoc-2.log" : "Varnoc.log";
@@ -269,7 +274,7 @@ void Application::windowProcedure(const Message& message) {
                 if (key == 45) UiSlowMotion = !UiSlowMotion;
                 if (key == 113) FullScreenRequest = true;
             }
-            if (key == 27 && AppMode == 1 && ComicNumber == 0) G->gameInterface.OpenEscapePanel();
+            if (key == 27 && AppMode == 1 && ComicNumber == 0) G->gameInterface.OnKey(1);
             break;
         }
         case MessageKind::Char:
@@ -391,6 +396,8 @@ void Application::drawFrameRate() {
 }
 
 void Application::switchIntoMenus() {
+    G->gameInterface.ParentHidden();
+    G->gameInterface.ParentDeactivated();
     G->loading.Progress(40);
     G->gameLoop.Unload();
     G->loading.Progress(80);

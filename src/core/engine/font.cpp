@@ -1,5 +1,6 @@
 #include "engine/font.h"
 
+#include "base/log.h"
 #include "engine/picture.h"
 #include "engine/render.h"
 #include "resources/file_block.h"
@@ -33,8 +34,16 @@ int cFont::initFont(const std::string& picturePath, const Bitmap* picture, const
     picture_ = picture;
     glyphs_.clear();
     if (tablePath.empty() || !picture) return 1;
+    // A damaged table leaves the font without (some of) its glyphs: the log names the file.
     auto block = readFileBlock(tablePath);
-    if (block) readTable(block->data.data(), block->data.size());
+    if (!block) {
+        logWrite("Font: cannot read the glyph table '%s'; its texts are not drawn\n", tablePath.c_str());
+    } else if (!readTable(block->data.data(), block->data.size())) {
+        logWrite("Font: '%s' is not a glyph table; its texts are not drawn\n", tablePath.c_str());
+    } else if (const size_t size = block->data.size();
+               readU16(block->data.data() + 4) > (size - kTableHeaderBytes) / kRecordBytes) {
+        logWrite("Font: the glyph table '%s' is cut short; the glyphs after its end are missing\n", tablePath.c_str());
+    }
     return 0;
 }
 

@@ -1,82 +1,160 @@
 #pragma once
-// The in-game interface over the restaurant, with its panels. Only the calls of the shell and
-// the game exist so far; the panels remember what they were told so the game can be checked.
+// The in-game interface over the restaurant: the status bar (score, goal, day, clock, stars, the
+// goal bar, the pause and upgrade buttons), which slides in and out with the level fade, and the
+// panels: start, pause, results, upgrades and hints.
 #include "game/model/game_services.h"
+#include "ui/callbacks.h"
+#include "ui/singleton.h"
+#include "ui/view.h"
 
-#include <map>
 #include <string>
 
-// The level end panel: results, try again or game over.
-class cLevelEndPanel final : public ResultsPanel {
-public:
-    void ShowAndEnable() override { displayed_ = true; }
-    void Close() override { displayed_ = false; }
-    void PrepareAppearance() override {}
-    void SetText(int index, int value) override {
-        if (index >= 0 && index < 6) texts_[index] = value;
-    }
-    int Text(int index) const { return index >= 0 && index < 6 ? texts_[index] : 0; }
-    void ShowTexts(bool shown) override { textsShown_ = shown; }
-    void ShowElement(const char* name, bool shown) override { elements_[name] = shown; }
-    bool ElementShown(const char* name) const {
-        auto it = elements_.find(name);
-        return it != elements_.end() && it->second;
-    }
-    bool Displayed() const override { return displayed_; }
-    bool TextsShown() const { return textsShown_; }
+class cAnimPicture;
+class cButton;
+class cButtonEx;
+class cEscPanel;
+class cGoalBar;
+class cHintPanel;
+class cLCPanel;
+class cPicture;
+class cStartPanel;
+class cText2D;
+class cUPanel;
 
-private:
-    bool displayed_ = false;
-    bool textsShown_ = false;
-    int texts_[6] = {};
-    std::map<std::string, bool> elements_;
-};
-
-class cGameInterface final : public InGameInterface {
+class cGameInterface final : public cView, public InGameInterface, public iSingleton<cGameInterface> {
 public:
-    void Update() {}
-    void LoadLayout() {}
-    // Game start: the career shows the timer, the endless mode the upgrade button.
-    void SetUpForMode(bool endless) override { endless_ = endless; }
-    bool StartPanelDisplayed() const override { return startOpen_; }
-    void PrepareStartPanel() override {}
-    void OpenStartPanel() override { startOpen_ = true; }
-    void CloseStartPanel() override { startOpen_ = false; }
-    void SetStartGoalTexts(int goal, int expertGoal) override {
-        startGoal_ = goal;
-        startExpertGoal_ = expertGoal;
-    }
-    void ResetGoalMarkers() override {}
-    void ResetUpgradePanel() override {}
-    void ResetCounters() override { stepCounter_ = 0; }
-    void ResetHintPanel() override {}
-    void HideHint() override {}
-    void OpenUpgradePanel() override { upgradeOpen_ = true; }
-    bool UpgradePanelDisplayed() const { return upgradeOpen_; }
-    void GrantUpgradePoint() {}
-    void IncrementStepCounter() override { ++stepCounter_; }
+    static constexpr int kMaxStars = 8;
+
+    cGameInterface();
+    ~cGameInterface() override;
+
+    // Reads "data/config/gameinterface.xml" and each panel's own file.
+    void LoadLayout();
+    void LoadLayout(const cXmlNode&) override {}
+    // A run without a player: Play and the results' continue are pressed for it.
+    void SetUnattended(bool unattended);
+
+    // Escape (code 1) toggles the pause panel.
+    void OnKey(int code);
+    void TogglePause();
+    void OpenUpgrades();
+    bool EscapePanelDisplayed() const;
+    // Minimising or losing the full screen: the pause panel opens unless it is up.
+    void OpenEscapePanel();
+
+    // The shell's mode switches.
+    void AcquireViewResources();
+    void ReleaseViewResources();
+    void LoadHintTextures();
+    void ReleaseHintTextures();
+    // Leaves the game for the menus after the last panel has faded the level out.
+    void LeaveForMenus();
+    // A comic plays before the next day: the interface is put away until the game runs again.
+    void HideForComic();
+    void Update() override;
+
+    // What the panels ask of the interface.
+    void EnablePauseButton(bool enabled);
+    void EnableUpgradeButtonAfterPause();
+    // The upgrade panel has gone: it opens again with new offers, or the button stays while
+    // points remain.
+    void UpgradePanelClosed(bool reopen);
+
+    // InGameInterface: the game's side.
+    void SetUpForMode(bool endless) override;
+    bool StartPanelDisplayed() const override;
+    void PrepareStartPanel() override;
+    void OpenStartPanel() override;
+    void CloseStartPanel() override;
+    void SetStartGoalTexts(int goal, int expertGoal) override;
+    void ResetGoalMarkers() override;
+    void ResetUpgradePanel() override;
+    void ResetCounters() override;
+    void ResetHintPanel() override;
+    void HideHint() override;
+    void ShowHint(int tutorial, int hint) override;
+    bool HintDisplayed() const override;
+    void OpenUpgradePanel() override { OpenUpgrades(); }
+    void GrantUpgradePoint() override;
+    void IncrementStepCounter() override;
+    void CloseEscapePanel() override;
+    double EscapeFadeSpeed() const override;
+    ResultsPanel& Results() override;
+
+    bool UpgradePanelDisplayed() const;
+    cUPanel& UpgradePanel() { return *upgradePanel_; }
+    cHintPanel& HintPanel() { return *hintPanel_; }
+    bool UpgradeButtonBlinking() const { return blinking_; }
+    cPicture& UpgradeCircle() { return *upgradeCircle_; }
     int StepCounter() const { return stepCounter_; }
-    void CloseEscapePanel() override { escapeOpen_ = false; }
-    double EscapeFadeSpeed() const override { return 8.0; }
-    cLevelEndPanel& LevelEndPanel() { return levelEnd_; }
-    ResultsPanel& Results() override { return levelEnd_; }
-    void AcquireViewResources() {}
-    void ReleaseViewResources() {}
-    void LoadHintTextures() {}
-    void ReleaseHintTextures() {}
-    void ParentShown() {}
-    void ParentActivated() {}
-    void ParentHidden() {}
-    void ParentDeactivated() {}
-    bool EscapePanelDisplayed() const { return escapeOpen_; }
-    void OpenEscapePanel() { escapeOpen_ = true; }
+    cLCPanel& LevelEndPanel() { return *levelEndPanel_; }
+    cStartPanel& StartPanel() { return *startPanel_; }
+    cEscPanel& EscPanel() { return *escPanel_; }
+    cGoalBar& GoalBar() { return *goalBar_; }
+    cText2D& ScoreText() { return *scoreText_; }
+    cText2D& GoalText() { return *goalText_; }
+    cText2D& DayText() { return *dayText_; }
+    cAnimPicture& Timer() { return *timer_; }
+    cButtonEx& PauseButton() { return *pauseButton_; }
+    cButton& UpgradeButton() { return *upgradeButton_; }
+    cPicture& NormalGoalPicture() { return *normalGoal_; }
+    cPicture& ExpertGoalPicture() { return *expertGoal_; }
+    int StarCount() const { return starCount_; }
+    cPicture& Star(int i) { return *stars_[i]; }
+    cPicture& EmptyStar(int i) { return *emptyStars_[i]; }
+    cPicture& StarCircle(int i) { return *starCircles_[i]; }
+    // The status bar's refresh (the frame callback of the top panel).
+    void Refresh();
 
 private:
-    bool escapeOpen_ = false;
-    bool startOpen_ = false;
-    bool upgradeOpen_ = false;
+    void LoadStatusBar(const cXmlNode& root);
+    void PlaceWidgets(double up, double down);
+    void RefreshClock();
+    void RefreshTexts();
+    void RefreshStars();
+    int DayNumber() const;
+    bool AnyPanelBlocksPause() const;
+    void Blink();
+    UiCallback CirclePulse(bool upgradeCircle);
+    UiCallback CircleReset(bool upgradeCircle);
+
+    cEscPanel* escPanel_;
+    cStartPanel* startPanel_;
+    cLCPanel* levelEndPanel_;
+    cUPanel* upgradePanel_;
+    cHintPanel* hintPanel_;
+    cPicture* statusPanel1_;
+    cPicture* statusPanel2_;
+    cPicture* normalGoal_;
+    cPicture* expertGoal_;
+    cAnimPicture* timer_;
+    cText2D* scoreText_;
+    cText2D* goalText_;
+    cText2D* dayText_;
+    cPicture* stars_[kMaxStars];
+    cPicture* emptyStars_[kMaxStars];
+    cPicture* starCircles_[kMaxStars];
+    int starCount_ = 0;
+    cGoalBar* goalBar_;
+    cButtonEx* pauseButton_;
+    cButton* upgradeButton_;
+    cPicture* upgradeCircle_;
+
+    bool goalShown_ = false, expertShown_ = false, dayShown_ = false;
+    double blinkWait_ = 0, blinkPhase_ = 0;
+    bool blinking_ = false;
+    int blinkCount_ = 0;
+    double timeBlink_ = 5 * 85;
+    int countBlink_ = 3;
+    int shownScore_ = -1;
+    int shownStars_ = -1;
+    int baseY_[8] = {};
+    int starBaseY_ = 0, pauseBaseY_ = 0;
+    double slideUp_ = 0, slideDown_ = 0;
+    double circleGrowth_ = 0.015;
+    bool restPlaced_ = false;
     bool endless_ = false;
+    bool reopenUpgrades_ = false;
+    bool hiddenForComic_ = false;
     int stepCounter_ = 0;
-    int startGoal_ = 0, startExpertGoal_ = 0;
-    cLevelEndPanel levelEnd_;
 };

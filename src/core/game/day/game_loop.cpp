@@ -246,16 +246,14 @@ void CGameLoop::OnDayEnded(bool passed) {
     if (daysToPlay_ <= 0) return;
     if (DaysPlayed >= daysToPlay_ || Stars < 0)
         platform().postQuit();
-    else
+    else if (pressesForThePlayer_)
         autoContinuePending_ = true;
 }
 
-// What the results panel's button does: go on with the next day or the same one again.
+// A run without a player: the results panel's button is pressed for it once the panel shows.
 void CGameLoop::AutoContinue() {
     autoContinuePending_ = false;
-    Services->hud.Results().Close();
-    Paused = false;
-    ContinueRequest = true;
+    Services->hud.Results().PressForThePlayer();
 }
 
 bool CGameLoop::FadeBeforeRestart() {
@@ -270,19 +268,24 @@ void CGameLoop::CareerRestart() {
     if (!RestartRequest) return;
     if (!FadeBeforeRestart()) return;
     --Stars;
-    if (Stars < 0) OpenGameOver(false);
     goalPending = expertPending = true;
-    RestartDay();
     RestartRequest = false;
+    // The game is over: the day is not built again under the game-over panel.
+    if (Stars < 0)
+        OpenGameOver(false);
+    else
+        RestartDay();
 }
 
 void CGameLoop::EndlessRestart() {
     if (!RestartRequest) return;
     if (!FadeBeforeRestart()) return;
-    if (Stars < 0) OpenGameOver(false);
     goalPending = expertPending = true;
-    RestartDay();
     RestartRequest = false;
+    if (Stars < 0)
+        OpenGameOver(false);
+    else
+        RestartDay();
 }
 
 void CGameLoop::EndlessCheck() {
@@ -298,7 +301,8 @@ void CGameLoop::EndlessCheck() {
             Goal += EndlessGoalSteps.front();
             if (EndlessGoalSteps.size() > 1) EndlessGoalSteps.erase(EndlessGoalSteps.begin());
         }
-        Services->hud.OpenUpgradePanel();
+        // A goal step earns an upgrade point; the player opens the panel from the blinking button.
+        Services->hud.GrantUpgradePoint();
         Services->sound.play("upgrade");
         if (level && level->peopleList) level->peopleList->AddColour();
     }

@@ -22,6 +22,8 @@ public:
 
     // With a count above 0, a finished day continues by itself until that many were played.
     void SetDaysToPlay(int days) { daysToPlay_ = days; }
+    // Nobody is there to press the results panel's button: the run presses it (with --days).
+    void SetPressesForThePlayer(bool presses) { pressesForThePlayer_ = presses; }
     void NextDay();
     void PreviousDay();
 
@@ -66,6 +68,7 @@ private:
     void FoldTrace();
 
     bool autoContinuePending_ = false;
+    bool pressesForThePlayer_ = true;
     int daysToPlay_ = -1;
     bool menusPending_ = false;
     int framesSinceEmptyLoad_ = 0;

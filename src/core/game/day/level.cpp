@@ -28,6 +28,12 @@ bool isTutorialDay(int day) {
     return false;
 }
 
+// The hint tutorial of each tutorial day and the last of its hints shown.
+struct TutorialHints {
+    int day, tutorial, lastHint;
+};
+constexpr TutorialHints kTutorialHints[] = {{0, 0, 23}, {9, 3, 0}, {11, 5, 1}, {12, 4, 0}, {16, 1, 5}};
+
 // Tutorial days 0 and 16 keep the guests patient and the service slow.
 bool relaxedTutorialDay(bool tutorialDay) { return tutorialDay && (LevelIndex == 0 || LevelIndex == 16); }
 
@@ -127,11 +133,12 @@ CLevel::~CLevel() { Unload(); }
 int CLevel::Load() {
     SeedRandomFromTime();
     InGameInterface& ui = Services->hud;
-    if (!ui.StartPanelDisplayed()) {
-        if (!ui.Results().Displayed()) ui.PrepareStartPanel();
+    // The day opens with its start panel, unless the results (a game over) stand over it.
+    if (!ui.StartPanelDisplayed() && !ui.Results().Displayed()) {
+        ui.PrepareStartPanel();
         ui.OpenStartPanel();
-        ui.ResetGoalMarkers();
     }
+    ui.ResetGoalMarkers();
     BuildDay();
     ui.SetStartGoalTexts(Goal, ExpertGoal);
     ui.ResetUpgradePanel();
@@ -401,6 +408,7 @@ void CLevel::Update() {
             LevelClock = 0;
             peopleList->SetOpen(false);
         }
+        if (tutorialDay) ShowTutorialHint();
     } else {
         endlessTimer += SimStep;
         // A speed-up delay of 0 or less means no speed-up.
@@ -429,6 +437,16 @@ void CLevel::Update() {
     cat->Update();
     RenderPass = false;
     Draw();
+}
+
+// The current step's hint stays on the hint panel: shown again on the next step after it closed.
+void CLevel::ShowTutorialHint() {
+    for (const TutorialHints& t : kTutorialHints) {
+        if (t.day != LevelIndex) continue;
+        if (hintStep < 0 || hintStep > t.lastHint || RestartRequest) return;
+        if (!Services->hud.HintDisplayed()) Services->hud.ShowHint(t.tutorial, hintStep);
+        return;
+    }
 }
 
 void CLevel::RunIntroduction() {
@@ -564,6 +582,7 @@ void CLevel::DrawBackground() {
 
 void CLevel::ApplyUpgrade(int kind) {
     if (!Built()) return;
+    logWrite("Upgrade %d applied\n", kind);
     switch (kind) {
         case kUpgradeTable:
             if (reserveTables.empty()) break;

@@ -30,6 +30,13 @@ extern int PendingUpgrade;  // endless: upgrade kind chosen in the panel, 0 = no
 extern std::vector<int> EndlessGoalSteps;
 extern int SelectedDay;  // flat career day chosen in the menus (0..59)
 
+// What a game left for the main menu to finish when it appears again: a high-score entry, the
+// career day to keep for a later resume (and the day to resume at), the saved day to drop.
+extern bool HighScoreRequest;
+extern bool KeepDayRequest;
+extern bool DropSavedDayRequest;
+extern int NextDayIndex;
+
 extern double SimStep;   // length of the simulation step being run, at most 1 tick
 extern bool RenderPass;  // true while drawing to the screen, false in the animation pass
 

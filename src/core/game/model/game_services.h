@@ -22,6 +22,9 @@ public:
     virtual void ShowTexts(bool shown) = 0;
     virtual void ShowElement(const char* name, bool shown) = 0;
     virtual bool Displayed() const = 0;
+    // A run without a player: the panel's continue (or try again) button is pressed for the
+    // player once the panel has appeared.
+    virtual void PressForThePlayer() = 0;
 
 protected:
     ~ResultsPanel() = default;
@@ -41,7 +44,12 @@ public:
     virtual void ResetCounters() = 0;
     virtual void ResetHintPanel() = 0;
     virtual void HideHint() = 0;
+    // Tutorial t's hint h, both clamped to the hints that exist.
+    virtual void ShowHint(int tutorial, int hint) = 0;
+    virtual bool HintDisplayed() const = 0;
     virtual void OpenUpgradePanel() = 0;
+    // An endless goal step earns an upgrade point; the player opens the panel from the button.
+    virtual void GrantUpgradePoint() = 0;
     virtual void IncrementStepCounter() = 0;
     virtual void CloseEscapePanel() = 0;
     virtual double EscapeFadeSpeed() const = 0;
