@@ -414,6 +414,8 @@ TEST(ContentPack, MaskSheetsMatchTheirPictures) {
             if (uint8_t(a[i]) > 0 && uint8_t(b[i]) < 255) ++uncovered;
         EXPECT_EQ(uncovered, 0u) << "pixels of the picture that the mask would thin out";
     }
+}
+
 // Every picture and font that the in-game interface's layouts name is built and packed.
 TEST(ContentPack, InGameLayoutsNameOnlyBuiltPictures) {
     std::vector<std::string> names;
