@@ -77,10 +77,11 @@ run --headless --day 0 --frames 300 --data-dir "$work/levels" --user-dir "$user"
 grep -q 'data/config/levels.xml is missing or empty' "$log" || fail "empty levels.xml not logged"
 
 # A damaged archive with no loose pictures behind it: one error box naming the log, the rest logged.
+# The cut keeps an eighth: the day's pictures lie early in the archive, before the menus' and sounds.
 content_copy "$work/archive"
 rm -r "$work/archive/data/game" "$work/archive/data/data.vrk"
 size=$(stat -c %s "$build/data/data.vrk")
-head -c $((size / 2)) "$build/data/data.vrk" >"$work/archive/data/data.vrk"
+head -c $((size / 8)) "$build/data/data.vrk" >"$work/archive/data/data.vrk"
 fresh_user
 run --headless --day 0 --frames 300 --data-dir "$work/archive" --user-dir "$user"
 [ "$status" -eq 0 ] || fail "damaged archive: status $status"

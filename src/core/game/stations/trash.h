@@ -17,11 +17,15 @@ public:
     ~CTrash() override = default;
     int GetType() override { return kTypeTrash; }
     int Load() override { return 0; }
-    // Ready for the next load whenever the waiter has thrown something in (and at the start).
+    // Ready for the next load whenever the waiter has thrown something in. The day also starts
+    // the bin at 5, which readies it without a throw.
     void Update() override {
         if (state != 5) return;
-        serviceEffects().playSound("waiter_throw");
-        shot_.busy = true;
+        if (readied_) {
+            serviceEffects().playSound("waiter_throw");
+            shot_.busy = true;
+        }
+        readied_ = true;
         SetState(kTakesRubbish);
         SetTableNumber(0);
         SetCount(1);
@@ -36,4 +40,5 @@ private:
     std::string picture_ = WorldPicture("trash/trash.dds");
     std::string activePicture_ = WorldPicture("trash/trash_active.dds");
     OneShot shot_;
+    bool readied_ = false;
 };
