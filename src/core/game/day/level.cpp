@@ -640,4 +640,6 @@ void CLevel::FoldState(StateTrace& trace) const {
     }
     if (peopleList) peopleList->FoldState(trace);
     if (waiter) waiter->FoldState(trace);
+    if (kitchen) kitchen->FoldState(trace);
+    if (podium) podium->FoldState(trace);
 }

@@ -31,6 +31,10 @@ public:
     void coins(bool gold, Point2D at) override {
         if (GameParticles) GameParticles->Spawn(gold ? 1 : 0, at);
     }
+    int musicVolume() const override { return Services ? Services->sound.musicVolume() : 100; }
+    void setMusicVolume(int percent) override {
+        if (Services) Services->sound.setMusicVolume(percent);
+    }
 };
 
 RunEffects runEffects;

@@ -17,6 +17,9 @@ public:
     // held 50 ticks, full alpha 255.
     virtual void flyScore(const std::u16string& text, Point2D at, uint32_t argb) = 0;
     virtual void coins(bool gold, Point2D at) = 0;
+    // The music's volume in percent, as the podium lowers it while the waiter sings.
+    virtual int musicVolume() const { return 100; }
+    virtual void setMusicVolume(int /*percent*/) {}
 };
 
 // The effects in use: the recorder set here, or the run's objects.

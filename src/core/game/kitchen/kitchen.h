@@ -1,5 +1,7 @@
 #pragma once
-// The kitchen: the cook, the cooking jobs and the four counter places.
+// The kitchen: orders handed in at the board become cooking jobs; when a job's time is up its
+// dish appears on one of the four counter places, labelled with its table's number. Dishes and
+// jobs whose guests have left are withdrawn by themselves. The kitchen owns the cook.
 #include "game/kitchen/cook.h"
 #include "game/kitchen/place.h"
 
@@ -9,24 +11,29 @@
 
 class CTable;
 class CDrive;
+class StateTrace;
 
 struct CookingJob {
     double timeLeft = 0;
-    int tableNumber = 0;
+    int tableNumber = 0;  // kFirstDriveTable and above: the drive-through
 };
 
 class CKitchen : public CBase {
 public:
+    static constexpr int kPlaces = 4;
+
     CKitchen();
     virtual ~CKitchen() = default;
     int GetType() override { return kTypeKitchen; }
     int Load() override { return 0; }
-    void Update() override {}
+    void Update() override;
     void Draw() override;
 
     void SetTables(std::vector<std::unique_ptr<CTable>>* tables) { tables_ = tables; }
     void SetDrive(CDrive* drive) { drive_ = drive; }
+    // A new cooking job for a table: the waiter hands an order in, or throws a dish away.
     void OrderFood(int tableNumber);
+    // The mood upgrade's speakers on the counter wall, one more box each time (three at most).
     void AddSpeakers();
     bool AllPlacesEmpty() const;
     // The hover pass over the counter: clears every place and, with hover set, marks and
@@ -42,13 +49,28 @@ public:
     const std::string& PreviousBarPicture() const { return previousBarPicture_; }
     double CounterBlend() const { return counterBlend_; }
     int SpeakersLevel() const { return speakersLevel_; }
+    bool ShowSpeakers() const { return showSpeakers_; }
+    // Dishes being cooked, oldest first.
     const std::vector<CookingJob>& Jobs() const { return jobs_; }
     cPlace& Place(int i) { return places_[i]; }
+    const cPlace& Place(int i) const { return places_[i]; }
     CCook& Cook() { return cook_; }
+    const CCook& Cook() const { return cook_; }
+    // Folds the jobs, the places and the cook into the run's trace.
+    void FoldState(StateTrace& trace) const;
 
 private:
+    bool TableGone(int number) const;
+    bool DriveGone() const;
+    bool OrderGone(int number) const;
+    void WithdrawDead();
+    void ServeJobs();
+    cPlace* FreePlace();
+    void OpenFoodWindow(int tableNumber);
+    void DrawDish(const cPlace& place);
+
     CCook cook_;
-    cPlace places_[4];
+    cPlace places_[kPlaces];
     std::vector<CookingJob> jobs_;
     std::vector<std::unique_ptr<CTable>>* tables_ = nullptr;
     CDrive* drive_ = nullptr;

@@ -1,35 +1,25 @@
 #pragma once
-// The order board, where the waiter hands in the orders.
-#include "game/data/init_game.h"
-#include "game/data/tuning_anims.h"
+// The order board at the end of the counter, where the waiter hands in the orders it carries.
+// It always asks for orders (state 8); after a hand-in it plays its action once.
 #include "game/model/object.h"
 
 #include <string>
 
 class COrder : public cObject {
 public:
-    COrder() {
-        SetCell(Tuning.order.pnt);
-        SetPosition(Tuning.order.pos);
-        SetState(kWaitingForOrders);
-    }
+    COrder();
     ~COrder() override = default;
     int GetType() override { return kTypeOrder; }
     int Load() override { return 0; }
-    // The waiter has just handed orders in (state 5): the board shows its action and waits again.
-    void Update() override {
-        if (state != 5) return;
-        state = kWaitingForOrders;
-        shot_.busy = true;
-    }
-    void Draw() override { DrawStation(*this, picture_, Anims.order.base, activePicture_, Anims.order.active, shot_); }
-    Point2D GetMarkerOffset() override { return Tuning.order.offsetFlag; }
-    Point2D SpriteSize() const { return StationSpriteSize(*this, Anims.order.base, Anims.order.active, shot_); }
+    void Update() override;
+    void Draw() override;
+    Point2D GetMarkerOffset() override;
+    // The frame size of the sheet drawn now (the picking size).
+    Point2D SpriteSize() const;
     OneShot& Action() { return shot_; }
+    bool Busy() const { return shot_.busy; }
 
 private:
-    static constexpr int kWaitingForOrders = 8;
-    std::string picture_ = WorldPicture("order/order.dds");
-    std::string activePicture_ = WorldPicture("order/order_active.dds");
+    std::string picture_, activePicture_;
     OneShot shot_;
 };
