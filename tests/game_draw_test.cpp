@@ -277,7 +277,10 @@ TEST_F(DrawFixture, HoverPicksByTheSpriteBox) {
     level.Update();
     EXPECT_FALSE(level.trash->hovered);
     EXPECT_EQ(level.hoveredObject, nullptr);
-    // Hovered, the trash shows its highlight sheet.
+    // Hovered, the trash shows its highlight sheet once the throw it plays at the start is over.
+    SimStep = 1;
+    for (int i = 0; i < 20 && level.trash->Busy(); ++i) level.Update();
+    ASSERT_FALSE(level.trash->Busy());
     level.trash->locked = false;
     level.Update();
     EXPECT_GE(indexOf(renderFrame(), "data/game/worlds/1/trash/trash_active.dds"), 0);
