@@ -328,6 +328,38 @@ void drawMedal(cairo_t* cr) {
     shine(cr, 30, 48, 6, 3.5);
 }
 
+// The game-over form of the results card shows no figures: its ribbon carries the three lost
+// stars and a word to the player below it, filling the card above the button.
+constexpr int kGameOverW = 400, kGameOverH = 290;
+
+void drawGameOver(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, (kGameOverW - 320) / 2.0, 0);
+    ribbon(cr, 320, 64, kBerry, "Game over");
+    cairo_restore(cr);
+    for (int i = 0; i < 3; ++i) {
+        const double cx = kGameOverW / 2.0 + (i - 1) * 62, cy = 122 + (i == 1 ? -8 : 0);
+        star(cr, cx, cy, 26, 11.5);
+        set(cr, shade(kGreyHud, 1.2));
+        cairo_fill_preserve(cr);
+        set(cr, kInk);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    const char* lines[] = {"No stars left: the restaurant", "closes its doors for now.",
+                           "Take a short break, then open", "again from the main menu!"};
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 17);
+    for (int i = 0; i < 4; ++i) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, lines[i], &e);
+        cairo_move_to(cr, kGameOverW / 2.0 - e.width / 2 - e.x_bearing, 186 + i * 26 + (i >= 2 ? 10 : 0));
+        set(cr, {0.29, 0.18, 0.12});
+        cairo_show_text(cr, lines[i]);
+    }
+}
+
 // The veil behind the pause panel: the restaurant dimmed, warm at the centre.
 void drawVeil(cairo_t* cr) {
     cairo_pattern_t* p = cairo_pattern_create_radial(400, 300, 80, 400, 300, 520);
@@ -777,7 +809,7 @@ std::vector<HudPicture> hudSet() {
         {g + "logo_pause.dds", 260, 64, [](cairo_t* cr) { ribbon(cr, 260, 64, kSky, "Paused"); }},
         {g + "logo_complete.dds", 320, 64, [](cairo_t* cr) { ribbon(cr, 320, 64, kLeaf, "Day complete!"); }},
         {g + "logo_try_again.dds", 320, 64, [](cairo_t* cr) { ribbon(cr, 320, 64, kTomato, "Not quite..."); }},
-        {g + "logo_game_over.dds", 320, 64, [](cairo_t* cr) { ribbon(cr, 320, 64, kBerry, "Game over"); }},
+        {g + "logo_game_over.dds", kGameOverW, kGameOverH, drawGameOver},
     };
     const char* looks[] = {"disabled", "normal", "hover", "pressed"};
     for (int look = 0; look < 4; ++look)
@@ -799,7 +831,7 @@ std::vector<HudPicture> hudSet() {
                        card(cr, 540, 330);
                    }});
     set.push_back(
-        {g + "logo_upgrade.dds", 340, 64, [](cairo_t* cr) { ribbon(cr, 340, 64, kLeaf, "Grow your restaurant"); }});
+        {g + "logo_upgrade.dds", 400, 64, [](cairo_t* cr) { ribbon(cr, 400, 64, kLeaf, "Grow your restaurant"); }});
     for (const HintCard& card : hintCards())
         set.push_back({g + "hints/hint" + std::to_string(card.tutorial + 1) + "_" + std::to_string(card.index) + ".dds",
                        kHintW, kHintH, [card](cairo_t* cr) { drawHintCard(cr, card); }});

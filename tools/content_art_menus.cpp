@@ -562,9 +562,10 @@ void drawTab(cairo_t* cr, Rgb colour, const char* text, bool locked) {
     cairo_line_to(cr, w - 2, h);
     cairo_close_path(cr);
     paint(cr, face, 4, h, 2.5);
-    lettering(cr, text, w / 2 + (locked ? 10 : 0), 33, 19, kPaper, 3.5);
+    // A locked tab keeps its lock clear of the words: the words move right and shrink a little.
+    lettering(cr, text, w / 2 + (locked ? 11 : 0), 33, locked ? 17 : 19, kPaper, 3.5);
     if (locked) {
-        const double lx = 24, ly = 26;
+        const double lx = 22, ly = 26;
         cairo_arc(cr, lx, ly - 6, 6, M_PI, 0);
         strokeInk(cr, 3);
         roundRect(cr, lx - 9, ly - 6, 18, 15, 3);
@@ -796,12 +797,12 @@ const std::vector<HelpPage>& helpPages() {
           "they are happier and tip better.", "Seat a whole group on its colour for a bonus!"}},
         {"help_moods",
          "Moods",
-         {"The hearts over a group show its mood.", "Waiting makes guests impatient.",
-          "Quick service keeps them cheerful;", "a group that loses all its hearts walks out."}},
+         {"The face over a group shows its mood.", "Waiting makes guests impatient;",
+          "quick service keeps them cheerful.", "A furious group walks out without paying."}},
         {"help_goals",
          "Goals and stars",
          {"Each day has a goal and an expert goal.", "Reach the goal to open the next day;",
-          "the expert goal wins a medal and a star.", "Lose a group and you lose a star: keep three!"}},
+          "the expert goal wins a medal and a star.", "Missing the goal costs a star: keep them!"}},
     };
     return pages;
 }
@@ -840,6 +841,10 @@ struct GamePictures {
 const std::string kWorld1 = "data/game/worlds/1/";
 const std::string kGirl = "data/game/characters/girl1/stand/stand.dds";
 const std::string kWaiter = "data/game/characters/waiter/waiter_stand.dds";
+const std::string kMan = "data/game/characters/man1/stand/stand.dds";
+const std::string kCook = "data/game/characters/cook/stand.dds";
+const std::string kCookAtWork = "data/game/characters/cook/cooking.dds";
+const std::string kMoods = "data/game/characters/mood/";
 
 // A curved arrow from one point to another, as a hand would draw it on a menu card.
 void helpArrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
@@ -874,15 +879,12 @@ bool helpTable(cairo_t* cr, const GamePictures& game, double cx, double cy, cons
 bool gameScene(cairo_t* cr, const GamePictures& game, int index) {
     const int plain[4] = {0, 0, 0, 0};
     switch (index) {
-        case 0: {  // the restaurant itself, framed
-            roundRect(cr, -150, -62, 300, 136, 8);
-            cairo_save(cr);
-            cairo_clip_preserve(cr);
-            const bool ok = game.drawPart(cr, kWorld1 + "back/restaurant2.dds", 0.125, 0.25, 0.75, 0.4533, 0, 6, 0.5);
-            cairo_restore(cr);
-            strokeInk(cr, 3);
-            return ok;
-        }
+        case 0:  // the cook, the waiter, a table and two guests: the whole restaurant
+            if (!game.draw(cr, kCook, 0, 6, -190, -2, 1.0)) return false;
+            game.draw(cr, kWaiter, 0, 6, -115, 2, 1.0);
+            helpTable(cr, game, 10, 14, plain);
+            game.draw(cr, kGirl, 0, 8, 120, 4, 1.0);
+            return game.draw(cr, kMan, 0, 8, 165, 2, 1.0);
         case 1:  // a group at the door, a free table
             if (!game.draw(cr, kGirl, 0, 8, -120, 4, 1.1)) return false;
             game.draw(cr, kGirl, 3, 8, -92, 8, 1.1);
@@ -892,6 +894,35 @@ bool gameScene(cairo_t* cr, const GamePictures& game, int index) {
             if (!game.draw(cr, kWaiter, 0, 6, -90, 0, 1.2)) return false;
             helpArrow(cr, -50, -30, 40, -20);
             return helpTable(cr, game, 100, 12, plain);
+        case 3:  // the cook at the stove, a dish on its way to the table
+            if (!game.draw(cr, kCookAtWork, 0, 6, -170, -2, 1.0)) return false;
+            game.draw(cr, kWorld1 + "kitchen/pot.dds", 0, 4, -105, 22, 1.0);
+            game.draw(cr, kWorld1 + "items/food.dds", 0, 1, -30, 16, 1.4);
+            helpArrow(cr, 0, -10, 80, -6);
+            return helpTable(cr, game, 140, 12, plain);
+        case 4:  // the drink and snack stations, what they make, and the bin
+            if (!game.draw(cr, kWorld1 + "drink_station/drink_station.dds", 0, 4, -170, 4, 1.2)) return false;
+            game.draw(cr, kWorld1 + "items/drink.dds", 0, 1, -105, 20, 1.4);
+            game.draw(cr, kWorld1 + "snack_station/snack_station.dds", 0, 4, -20, 4, 1.2);
+            game.draw(cr, kWorld1 + "items/snack.dds", 0, 1, 45, 20, 1.4);
+            game.draw(cr, kWorld1 + "items/dirty_plate.dds", 0, 1, 110, 24, 1.4);
+            helpArrow(cr, 125, 4, 165, 12);
+            return game.draw(cr, kWorld1 + "trash/trash.dds", 0, 4, 190, 10, 1.3);
+        case 5:  // the ringing phone; a car below the drive-through hatch
+            if (!game.draw(cr, kWorld1 + "phone/phone_ring.dds", 0, 4, -120, 6, 1.8)) return false;
+            game.draw(cr, kWorld1 + "drive/window.dds", 0, 1, 100, -34, 1.3);
+            return game.draw(cr, kWorld1 + "drive/car_happy.dds", 0, 1, 100, 30, 1.3);
+        case 7: {  // the badge's faces from delighted to furious
+            bool ok = true;
+            for (int k = 0; k < 5; ++k) {
+                const double x = -130 + k * 65;
+                if (k < 4)
+                    ok = game.draw(cr, kMoods + "mood.dds", k * 2, 7, x, 6, 1.7) && ok;
+                else
+                    ok = game.draw(cr, kMoods + "mood_1.dds", 0, 1, x, 6, 1.7) && ok;
+            }
+            return ok;
+        }
         case 6: {  // chairs in the guests' colours
             const int colours[4] = {1, 2, 3, 4};
             if (!helpTable(cr, game, 60, 10, colours)) return false;

@@ -57,6 +57,7 @@ void cGamePanel::AddWidget(cControl* widget, bool zooms) {
 }
 
 void cGamePanel::Open() {
+    logWrite("In-game interface: %s opens\n", name_.c_str());
     animation_.Reset();
     animation_.AppearStep(0);
     disappearing_ = false;

@@ -67,6 +67,7 @@ bool cMenuBase::LoadChild(const cXmlNode& root, const char* element, iView& widg
 }
 
 void cMenuBase::Open() {
+    logWrite("Menus: the %s opens\n", name_.c_str());
     phase_ = Phase::Appearing;
     ResetAppearance();
     Show();
