@@ -12,7 +12,11 @@ TW_PACKAGES=(
   libexpat1-dev libpng-dev libsquish-dev libfreetype-dev libcairo2-dev librsvg2-dev
   libvorbis-dev libogg-dev fonts-dejavu-core strace
   libgtest-dev libgmock-dev libbenchmark-dev
+  dpkg-dev
 )
+# Checkers the tests use when they are there (the install test validates the desktop entry and
+# the metainfo with them); a machine without them still builds and tests.
+TW_OPTIONAL_PACKAGES=(desktop-file-utils appstream)
 
 step() {
   local title=$1; shift
@@ -26,21 +30,28 @@ step() {
 
 missing_packages() {
   local p
-  for p in "${TW_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || printf '%s\n' "$p"
   done
 }
 
 install_packages() {
-  local missing
-  missing=$(missing_packages)
-  [ -z "$missing" ] && return 0
+  local missing optional
+  missing=$(missing_packages "${TW_PACKAGES[@]}")
+  optional=$(missing_packages "${TW_OPTIONAL_PACKAGES[@]}")
+  [ -z "$missing" ] && [ -z "$optional" ] && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   # shellcheck disable=SC2086
   step "apt-get update" $sudo apt-get update -q
+  if [ -n "$missing" ]; then
+    # shellcheck disable=SC2086
+    step "apt-get install $(echo $missing | tr '\n' ' ')" env DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+  fi
   # shellcheck disable=SC2086
-  step "apt-get install $(echo $missing | tr '\n' ' ')" env DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+  if [ -n "$optional" ] && ! env DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $optional >>"$TW_SETUP_LOG" 2>&1; then
+    printf '== optional checkers not installed: %s (their checks are skipped)\n' "$(echo $optional | tr '\n' ' ')"
+  fi
 }
 
 configure_and_build() {

@@ -57,7 +57,8 @@ TEST_F(AppFixture, StartAndQuitWritesTheWholeLog) {
 
     std::string log = logText();
     std::string banner(52, '=');
-    std::regex shape("^Started: \\d\\d:\\d\\d:\\d\\d, \\d\\d/\\d\\d/\\d{4}\n\n" + banner + "\nTumblewick\n" + banner +
+    std::regex shape("^Started: \\d\\d:\\d\\d:\\d\\d, \\d\\d/\\d\\d/\\d{4}, tumblewick " TW_VERSION "\n\n" + banner +
+                     "\nTumblewick\n" + banner +
                      "\n\n((Sound |data/config/sounds)[^\n]*\n)*Music & Sounds Loading   OK\n\n[^]*\n releaseAll "
                      "\n[^]*Release Levels\n\n[^]*"
                      "\n--- ~CGameLoop\\(\\) ---\nrelease\nend destructor\n"

@@ -56,6 +56,10 @@ void cabinet(cairo_t* cr, double x, double w, double top, double depth, double b
 void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb c, double outline = 2.0,
            Rgb outlineColour = kInk);
 
+// The waiter's head and shoulders, the head centred on (cx, cy), about 30 x 45 pixels (the
+// game's icon).
+void drawWaiterPortrait(cairo_t* cr, double cx, double cy);
+
 // Paints a tinted thing (a customer, a car) either as its picture or as its mask. The game adds
 // the mask, multiplied by the customer's colour, to the picture, and multiplies their alphas:
 // the mask is opaque black everywhere except the tinted parts (clothes, a car's body), which it

@@ -391,6 +391,12 @@ Hands readHands(const IniFile& ini, const std::string& prefix, int held) {
 
 }  // namespace
 
+void drawWaiterPortrait(cairo_t* cr, double cx, double cy) {
+    FigurePainter p{cr, false};
+    torso(p, cx, cy + 11, cy + 30, false);
+    head(p, cx, cy, View::kFront);
+}
+
 void addWaiterArt(ArtList& list, const ArtContext& context) {
     const IniFile ini = IniFile::load(context.configDir + "/waiter.ini");
     const std::string w = "data/game/characters/waiter/waiter_";

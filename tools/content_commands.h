@@ -17,5 +17,6 @@ int runMap(const std::vector<std::string>& args);           // review picture of
 int runSounds(const std::vector<std::string>& args);        // the clips of one sound source
 int runMusic(const std::vector<std::string>& args);         // one music track
 int runSoundReview(const std::vector<std::string>& args);   // review page of every sound
+int runIcons(const std::vector<std::string>& args);         // the desktop and window icons
 
 }  // namespace content

@@ -59,6 +59,7 @@ int runContent(const std::vector<std::string>& args) {
         {"sounds", runSounds},
         {"music", runMusic},
         {"sound-review", runSoundReview},
+        {"icons", runIcons},
     };
     if (!args.empty())
         for (const auto& [name, run] : commands)
@@ -69,15 +70,16 @@ int runContent(const std::vector<std::string>& args) {
                 FcFini();
                 return status;
             }
-    std::fprintf(stderr,
-                 "usage: tumblewick-tool content "
-                 "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review ...\n");
+    std::fprintf(
+        stderr,
+        "usage: tumblewick-tool content "
+        "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review|icons ...\n");
     return 2;
 }
 
 ToolCommandRegistration registration(
     {"content",
-     "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review ...  (build the "
+     "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review|icons ...  (build the "
      "content pack)",
      runContent});
 

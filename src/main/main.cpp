@@ -21,6 +21,9 @@
 #ifndef TW_INSTALL_DATA_DIR
 #define TW_INSTALL_DATA_DIR "/usr/local/share/tumblewick"
 #endif
+#ifndef TW_DATA_FROM_BIN
+#define TW_DATA_FROM_BIN "../share/tumblewick"
+#endif
 
 namespace {
 
@@ -33,9 +36,15 @@ std::string executableFolder() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+bool holdsContentPack(const std::string& folder) { return fileExists(folder + "/data/config/config.ini"); }
+
+// A build folder holds the pack beside the game; an installed game finds it under the prefix it
+// lies in (which also holds for a copied or DESTDIR installation), then under the configured one.
 std::string defaultDataDirectory() {
-    std::string besideExecutable = executableFolder();
-    if (fileExists(besideExecutable + "/data/config/config.ini")) return besideExecutable;
+    const std::string besideExecutable = executableFolder();
+    if (holdsContentPack(besideExecutable)) return besideExecutable;
+    const std::string underPrefix = besideExecutable + "/" + TW_DATA_FROM_BIN;
+    if (holdsContentPack(underPrefix)) return underPrefix;
     return TW_INSTALL_DATA_DIR;
 }
 

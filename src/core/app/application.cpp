@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/config.h"
+#include "app/desktop_comforts.h"
 #include "app/globals.h"
 #include "base/app_state.h"
 #include "engine/engine_error.h"
@@ -25,6 +26,8 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kOpaqueRed = 0xFFFF0000;
+constexpr uint32_t kKeyReturn = 13;
+constexpr uint32_t kKeyF12 = 123;
 const std::string kBannerLine(52, '=');
 
 // --screenshot FILE --at-frame N: the first drawn frame from N on is saved.
@@ -127,12 +130,16 @@ void Application::reportSettings() {
 
 int Application::startUp() {
     const std::string configPath = G->settings.configPath();
-    AppConfig config = readAppConfig(configPath);
-    FullScreen = config.fullScreen;
+    config_ = readAppConfig(configPath);
+    const AppConfig& config = config_;
+    // --windowed and --fullscreen choose for this run; config.ini keeps the player's choice.
+    FullScreen = options_.fullScreen ? (*options_.fullScreen ? 1 : 0) : config.fullScreen;
     LoadingLog = config.loadingLog;
     LoadingLogEnabled = LoadingLog != 0;
 
+    platform_.setWindowedSize(config.windowWidth, config.windowHeight);
     if (!G->window.createWindow(kTitle, kWidth, kHeight)) return -1;
+    if (!platform_.headless()) setWindowIconFromPack(platform_);
 
     G->sound.loadSounds(platform_.audio(), [](int n) { return RandomInRange(0, n - 1); });
     logWrite("Music & Sounds Loading   OK\n\n");
@@ -143,6 +150,7 @@ int Application::startUp() {
 
     int deviceResult = G->device.createDevice(kWidth, kHeight, config.colourBits(), config.vsyncOn(), FullScreen != 0);
     if (deviceResult < 0) return deviceResult;
+    pacer_.configure(config.frameCap, config.vsyncOn(), platform_.displayRefreshHz());
 
     G->window.showWindow();
     if (G->device.exists()) G->loading.Init();
@@ -257,6 +265,7 @@ void Application::messageLoop() {
         }
         frame();
         ++framesRun_;
+        paceFrame();
         if (options_.frames >= 0 && framesRun_ >= static_cast<uint64_t>(options_.frames)) platform_.postQuit();
     }
 }
@@ -275,8 +284,13 @@ void Application::windowProcedure(const Message& message) {
                 if (key == 113) FullScreenRequest = true;
             }
             if (key == 27 && AppMode == 1 && ComicNumber == 0) G->gameInterface.OnKey(1);
+            if (key == kKeyF12) screenshotKeyPressed_ = true;
             break;
         }
+        case MessageKind::SysKeyDown:
+            // Alt+Enter switches between window and full screen, as desktop games do.
+            if (message.code == kKeyReturn) FullScreenRequest = true;
+            break;
         case MessageKind::Char:
             if (AppMode == 0 && G->menus.NameEntryActive()) G->menus.NameEntryChar(static_cast<char16_t>(message.code));
             break;
@@ -290,13 +304,12 @@ void Application::windowProcedure(const Message& message) {
             }
             break;
         case MessageKind::Activate:
-            if (FullScreen) {
-                if (message.active) {
-                    if (G->sound.HasMusicStream()) G->sound.ResumeMusic();
-                } else {
-                    if (AppMode == 1 && !G->gameInterface.EscapePanelDisplayed()) G->gameInterface.OpenEscapePanel();
-                    G->sound.PauseMusic();
-                }
+            // A day never runs on while the player is in another window, full screen or not.
+            if (message.active) {
+                if (G->sound.HasMusicStream()) G->sound.ResumeMusic();
+            } else {
+                if (AppMode == 1 && !G->gameInterface.EscapePanelDisplayed()) G->gameInterface.OpenEscapePanel();
+                G->sound.PauseMusic();
             }
             AppActive = !message.minimized;
             G->input.acquireInput(AppActive ? 1 : 0);
@@ -366,6 +379,10 @@ void Application::frame() {
     if (ShowFps) drawFrameRate();
     G->render.endScene();
     takeScreenshotIfDue(options_, framesRun_);
+    if (screenshotKeyPressed_) {
+        screenshotKeyPressed_ = false;
+        saveScreenshotToUserFolder(G->render, G->settings.appFolder());
+    }
     G->render.present();
 }
 
@@ -427,7 +444,7 @@ void Application::switchIntoGame() {
 }
 
 // The window and its GL context survive the switch, so the cached resources stay valid; the
-// input is re-created for the new mode and the current mode is rebuilt on the next frame.
+// input is re-created for the new mode.
 void Application::toggleFullScreen() {
     FullScreenRequest = false;
     FullScreen = FullScreen ? 0 : 1;
@@ -441,7 +458,29 @@ void Application::toggleFullScreen() {
     G->render.initRenderer();
     G->loading.Init();
     G->cursor.Reload();
-    ModeSwitchPending = true;
+    // The menus are rebuilt (their check box shows the new mode). A day in play goes on as it
+    // was: its pictures live in the context that survived, and rebuilding the game would start
+    // the day afresh, losing what the player had done (Alt+Enter is pressed mid-day).
+    if (AppMode == 0) ModeSwitchPending = true;
+    pacer_.restart();
+}
+
+// Without a display that paces the loop, the frames are held to the cap instead of keeping a
+// core busy; headless runs keep their virtual clock untouched.
+void Application::paceFrame() {
+    if (platform_.headless()) return;
+    const double waitMs = pacer_.afterFrame(elapsedMs(platform_.clockTime(), 0));
+    if (waitMs > 0) platform_.sleepMs(waitMs);
+}
+
+// The size the player gave the window is kept for the next run.
+void Application::rememberWindowSize() {
+    int width = 0, height = 0;
+    if (!platform_.windowedSize(width, height)) return;
+    if (width == config_.windowWidth && height == config_.windowHeight) return;
+    writeWindowSize(G->settings.configPath(), width, height);
+    config_.windowWidth = width;
+    config_.windowHeight = height;
 }
 
 void Application::shutdown() {
@@ -451,5 +490,6 @@ void Application::shutdown() {
     G->input.releaseInput();
     G->device.releaseDevice();
     G->resources.releaseAll();
+    rememberWindowSize();
     G->window.destroyWindow();
 }

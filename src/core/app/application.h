@@ -1,7 +1,9 @@
 #pragma once
 // The program's shell: start-up, the message loop with its frame function, shutdown.
+#include "app/config.h"
 #include "app/options.h"
 #include "base/log.h"
+#include "engine/frame_pacer.h"
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -40,6 +42,8 @@ private:
     void closeFromMenus();
     bool openGallery();
     void reportDayProblem();
+    void paceFrame();
+    void rememberWindowSize();
 
     const Options& options_;
     Platform& platform_;
@@ -51,6 +55,9 @@ private:
     uint64_t startTime_ = 0;
     std::string dayProblem_;  // kept, so reporting a problem allocates nothing per frame
     bool dayFailed_ = false;
+    AppConfig config_;
+    FramePacer pacer_;
+    bool screenshotKeyPressed_ = false;
 };
 
 // The options of the running program.

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 
+#include <algorithm>
 #include <string>
 
 // The player may leave any key out; a file that cannot be read or lacks its section is named.
@@ -24,11 +25,19 @@ AppConfig readAppConfig(const std::string& path) {
     c.debugCheats = ini.getInt("CONFIG", "DebugCheats", 0);
     c.runStr = ini.getString("CONFIG", "RunStr", "");
     if (c.runStr.size() > 1023) c.runStr.resize(1023);
+    c.windowWidth = std::clamp(ini.getInt("CONFIG", "WindowWidth", 800), kMinWindowWidth, kMaxWindowSide);
+    c.windowHeight = std::clamp(ini.getInt("CONFIG", "WindowHeight", 600), kMinWindowHeight, kMaxWindowSide);
+    c.frameCap = std::clamp(ini.getInt("CONFIG", "FrameCap", 120), 0, 1000);
     return c;
 }
 
 void writeFullScreen(const std::string& path, int fullScreen) {
     iniWriteString("CONFIG", "FullScreen", std::to_string(fullScreen), path);
+}
+
+void writeWindowSize(const std::string& path, int width, int height) {
+    iniWriteString("CONFIG", "WindowWidth", std::to_string(width), path);
+    iniWriteString("CONFIG", "WindowHeight", std::to_string(height), path);
 }
 
 int readCodePage(const std::string& languageIniPath) {
@@ -53,8 +62,8 @@ void reportShippedConfig(const std::string& shippedConfigPath) {
         return;
     }
     std::string missing;
-    for (const char* key :
-         {"AppFolder", "FullScreen", "LoadingLog", "Depth", "Vsync", "ShowFPS", "ShowLogo", "DebugCheats", "RunStr"})
+    for (const char* key : {"AppFolder", "FullScreen", "LoadingLog", "Depth", "Vsync", "ShowFPS", "ShowLogo",
+                            "DebugCheats", "RunStr", "WindowWidth", "WindowHeight", "FrameCap"})
         if (!ini.find("CONFIG", key)) missing += std::string(missing.empty() ? "" : ", ") + key;
     if (!missing.empty())
         logWrite("%s lacks %s in [CONFIG]: the defaults hold for them\n", shippedConfigPath.c_str(), missing.c_str());

@@ -11,6 +11,11 @@ struct AppConfig {
     int showLogo = 3;
     int debugCheats = 0;
     std::string runStr;
+    // The window's size when not full screen, as the player last left it.
+    int windowWidth = 800;
+    int windowHeight = 600;
+    // Frames per second at most when the display does not pace the loop; 0: no cap.
+    int frameCap = 120;
 
     // The device only knows 16 and 32 bits and on/off.
     int colourBits() const { return depth == 16 ? 16 : 32; }
@@ -19,6 +24,11 @@ struct AppConfig {
 
 AppConfig readAppConfig(const std::string& path);
 void writeFullScreen(const std::string& path, int fullScreen);
+void writeWindowSize(const std::string& path, int width, int height);
+
+// Window sizes the game accepts from config.ini: from a quarter of the picture to a large desktop.
+inline constexpr int kMinWindowWidth = 400, kMinWindowHeight = 300;
+inline constexpr int kMaxWindowSide = 16384;
 
 // data/config/language.ini: the code page for typed characters, default 1250; a file that
 // cannot be read or holds no code page is named in the log.

@@ -49,9 +49,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         });
     };
     uint32_t seed = 0;
+    bool windowed = false, fullScreen = false;
     const std::map<std::string, bool*> flags = {
-        {"--help", &o.help}, {"--version", &o.version}, {"--headless", &o.headless},
-        {"--bot", &o.bot},   {"--summary", &o.summary},
+        {"--help", &o.help},       {"--version", &o.version}, {"--headless", &o.headless},   {"--bot", &o.bot},
+        {"--summary", &o.summary}, {"--windowed", &windowed}, {"--fullscreen", &fullScreen},
     };
     const std::map<std::string, Handler> valued = {
         {"--data-dir", textInto(o.dataDir)},
@@ -91,9 +92,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--seed") o.seed = seed;
     }
+    if (windowed || fullScreen) o.fullScreen = fullScreen;
     // The flag is kept so that scripts written for the automatic player fail loudly until it exists.
     if (o.bot)
         r.error = "--bot: the automatic player is not available yet";
+    else if (windowed && fullScreen)
+        r.error = "--windowed and --fullscreen exclude each other";
     else if (o.days >= 0 && o.day < 0)
         r.error = "--days needs --day";
     else if (o.day >= 0 && o.endless >= 0)
@@ -108,7 +112,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 std::string usageText() {
     return "Usage: tumblewick [options]\n"
            "  --help, --version       this text, the version\n"
-           "  --data-dir DIR          folder that holds data/ and packs/\n"
+           "  --windowed, --fullscreen   play in a window or full screen this time (config.ini\n"
+           "                          keeps the saved choice)\n"
+           "  --data-dir DIR          folder that holds data/ and packs/ (default: beside the\n"
+           "                          game, then share/tumblewick of its installation)\n"
            "  --user-dir DIR          writable folder instead of the per-user one\n"
            "  --headless              no window, virtual clock; no sound unless SDL_AUDIODRIVER is set\n"
            "  --frames N              quit after N frames\n"

@@ -13,8 +13,9 @@ struct Options {
     std::string dataDir;
     std::string userDir;
     bool headless = false;
-    int64_t frames = -1;          // quit after this many frames; -1 runs until closed
-    double frameMs = kMsPerTick;  // length of a headless frame
+    std::optional<bool> fullScreen;  // --fullscreen / --windowed for this run, over config.ini
+    int64_t frames = -1;             // quit after this many frames; -1 runs until closed
+    double frameMs = kMsPerTick;     // length of a headless frame
     std::optional<uint32_t> seed;
     int day = -1;      // start straight in career day 0..59
     int days = -1;     // with day: play this many days, then quit

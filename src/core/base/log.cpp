@@ -25,7 +25,8 @@ bool cLog::openLog(const std::string& path) {
         return false;
     }
     path_ = path;
-    write("Started: %s\n\n", timeString().c_str());
+    // The version tells which build wrote a log that a player sends in.
+    write("Started: %s, tumblewick %s\n\n", timeString().c_str(), TW_VERSION);
     return true;
 }
 

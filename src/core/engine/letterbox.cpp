@@ -28,3 +28,7 @@ void windowToGame(const Viewport& view, int windowX, int windowY, int& gameX, in
     gameX = static_cast<int>(std::floor((windowX - view.x) * static_cast<double>(gameWidth) / view.width));
     gameY = static_cast<int>(std::floor((windowY - view.y) * static_cast<double>(gameHeight) / view.height));
 }
+
+bool onPicture(const Viewport& view, int windowX, int windowY) {
+    return windowX >= view.x && windowX < view.x + view.width && windowY >= view.y && windowY < view.y + view.height;
+}

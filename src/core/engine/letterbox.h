@@ -9,3 +9,6 @@ Viewport letterbox(int windowWidth, int windowHeight, int gameWidth = 800, int g
 // A window pixel mapped into game pixels (not clamped: points in the bars map outside 0..800).
 void windowToGame(const Viewport& view, int windowX, int windowY, int& gameX, int& gameY, int gameWidth = 800,
                   int gameHeight = 600);
+
+// True when a window pixel lies on the game picture (not on the bars around it).
+bool onPicture(const Viewport& view, int windowX, int windowY);

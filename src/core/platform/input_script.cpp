@@ -9,9 +9,10 @@
 namespace {
 
 const std::map<std::string_view, std::pair<ScriptKind, int>> kKinds = {
-    {"move", {ScriptKind::Move, 2}},   {"down", {ScriptKind::Down, 1}},         {"up", {ScriptKind::Up, 1}},
-    {"wheel", {ScriptKind::Wheel, 1}}, {"key", {ScriptKind::Key, 1}},           {"keyup", {ScriptKind::KeyUp, 1}},
-    {"char", {ScriptKind::Char, 1}},   {"activate", {ScriptKind::Activate, 2}}, {"close", {ScriptKind::Close, 0}},
+    {"move", {ScriptKind::Move, 2}},     {"down", {ScriptKind::Down, 1}},         {"up", {ScriptKind::Up, 1}},
+    {"wheel", {ScriptKind::Wheel, 1}},   {"key", {ScriptKind::Key, 1}},           {"keyup", {ScriptKind::KeyUp, 1}},
+    {"char", {ScriptKind::Char, 1}},     {"activate", {ScriptKind::Activate, 2}}, {"close", {ScriptKind::Close, 0}},
+    {"syskey", {ScriptKind::SysKey, 1}},
 };
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -37,6 +38,7 @@ bool valuesInRange(const ScriptEvent& e) {
         case ScriptKind::Down:
         case ScriptKind::Up: return e.a >= 0 && e.a < 8;
         case ScriptKind::Key:
+        case ScriptKind::SysKey:
         case ScriptKind::KeyUp: return e.a >= 0 && e.a < 256;
         case ScriptKind::Char: return e.a > 0 && e.a <= 0xFFFF;
         case ScriptKind::Activate: return (e.a == 0 || e.a == 1) && (e.b == 0 || e.b == 1);
@@ -122,6 +124,7 @@ void RecordingPlatform::recordMessage(const Message& m) {
     switch (m.kind) {
         case MessageKind::KeyDown: record(ScriptKind::Key, static_cast<int32_t>(m.code)); break;
         case MessageKind::KeyUp: record(ScriptKind::KeyUp, static_cast<int32_t>(m.code)); break;
+        case MessageKind::SysKeyDown: record(ScriptKind::SysKey, static_cast<int32_t>(m.code)); break;
         case MessageKind::Char: record(ScriptKind::Char, static_cast<int32_t>(m.code)); break;
         case MessageKind::Activate: record(ScriptKind::Activate, m.active, m.minimized); break;
         case MessageKind::Close: record(ScriptKind::Close); break;

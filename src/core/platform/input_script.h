@@ -4,6 +4,7 @@
 //   down B, up B  mouse button B pressed / released (0 left, 1 right)
 //   wheel N       wheel turned by N (positive: forward)
 //   key VK        key pressed (virtual-key code), keyup VK released
+//   syskey VK     key pressed with Alt held (syskey 13 is Alt+Enter)
 //   char U        one typed UTF-16 unit
 //   activate A M  window activation: A active, M minimised (0 or 1)
 //   close         the window's close button
@@ -19,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-enum class ScriptKind { Move, Down, Up, Wheel, Key, KeyUp, Char, Activate, Close };
+enum class ScriptKind { Move, Down, Up, Wheel, Key, KeyUp, Char, Activate, Close, SysKey };
 
 struct ScriptEvent {
     uint64_t frame = 0;
@@ -55,6 +56,10 @@ public:
     void acquireMouse(bool a) override { inner_.acquireMouse(a); }
     MouseReadResult readMouse(MouseReading& out) override;
     void setCursorPos(int x, int y) override { inner_.setCursorPos(x, y); }
+    void setWindowedSize(int w, int h) override { inner_.setWindowedSize(w, h); }
+    bool windowedSize(int& w, int& h) const override { return inner_.windowedSize(w, h); }
+    void setWindowIcon(int side, const uint8_t* rgba) override { inner_.setWindowIcon(side, rgba); }
+    int displayRefreshHz() const override { return inner_.displayRefreshHz(); }
     void showError(const std::string& c, const std::string& t) override { inner_.showError(c, t); }
     bool headless() const override { return inner_.headless(); }
     GraphicsDevice& graphics() override { return inner_.graphics(); }

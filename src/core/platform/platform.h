@@ -12,6 +12,7 @@ class GraphicsDevice;
 enum class MessageKind : uint8_t {
     KeyDown,  // code: virtual-key code (letters 65..90, digits 48..57, Escape 27, ...)
     KeyUp,
+    SysKeyDown,  // code: virtual-key code pressed with Alt held (Alt+Enter)
     Char,        // code: one UTF-16 unit typed by the player
     Activate,    // active: window has focus; minimized: window is iconic
     SysCommand,  // code: SC_MINIMIZE or SC_RESTORE
@@ -65,6 +66,15 @@ public:
     virtual MouseReadResult readMouse(MouseReading& out) = 0;
     // Moves the system cursor to a point in game pixels (windowed mode).
     virtual void setCursorPos(int gameX, int gameY) = 0;
+
+    // The window's size when it is not full screen: asked for before createWindow, read back
+    // (after the player resized it) at shutdown. Hosts without a window have none.
+    virtual void setWindowedSize(int, int) {}
+    virtual bool windowedSize(int&, int&) const { return false; }
+    // The picture the desktop shows for the window: side x side RGBA texels, top row first.
+    virtual void setWindowIcon(int, const uint8_t*) {}
+    // The display's refresh rate in frames per second; 0 when unknown or there is no display.
+    virtual int displayRefreshHz() const { return 0; }
 
     virtual void showError(const std::string& caption, const std::string& text) = 0;
     virtual bool headless() const = 0;

@@ -51,6 +51,7 @@ bool HeadlessPlatform::nextScriptedMessage(Message& out, bool anyFrame) {
         switch (e.kind) {
             case ScriptKind::Key: out.kind = MessageKind::KeyDown; break;
             case ScriptKind::KeyUp: out.kind = MessageKind::KeyUp; break;
+            case ScriptKind::SysKey: out.kind = MessageKind::SysKeyDown; break;
             case ScriptKind::Char: out.kind = MessageKind::Char; break;
             case ScriptKind::Activate:
                 out.kind = MessageKind::Activate;

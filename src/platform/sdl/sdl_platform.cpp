@@ -5,6 +5,7 @@
 #include "sdl/sdl_graphics.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -76,6 +77,11 @@ uint32_t virtualKeyFromSdl(SDL_Keycode key) {
 }
 
 SdlPlatform::SdlPlatform() {
+    // X11's window class and Wayland's application id match the installed desktop entry (a
+    // value the player set in the environment wins).
+    ::setenv("SDL_VIDEO_X11_WMCLASS", TW_APP_ID, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", TW_APP_ID, 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tumblewick");
     initialised_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     counterStart_ = SDL_GetPerformanceCounter();
     counterPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -92,13 +98,17 @@ SdlPlatform::~SdlPlatform() {
 bool SdlPlatform::createWindow(const std::string& title, int width, int height, bool fullScreen) {
     if (!initialised_) return false;
     fullScreen_ = fullScreen;
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The picture is drawn at width x height and letterboxed into whatever size the window has.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                               windowedHeight_, flags);
     if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, width / 2, height / 2);
     SDL_StartTextInput();
-    // The game draws its own cursor over the window.
+    // The game draws its own cursor over its picture; the system's shows over the bars only.
     SDL_ShowCursor(SDL_DISABLE);
+    cursorShown_ = false;
     return true;
 }
 
@@ -112,8 +122,77 @@ void SdlPlatform::setFullScreen(bool fullScreen) {
     fullScreen_ = fullScreen;
     if (!window_) return;
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!fullScreen) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (!fullScreen) {
+        // Back to the size the player last gave the window, centred.
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else if (cursorShown_) {
+        SDL_ShowCursor(SDL_DISABLE);
+        cursorShown_ = false;
+    }
     applyMouseMode();
+}
+
+void SdlPlatform::setWindowedSize(int width, int height) {
+    windowedWidth_ = width;
+    windowedHeight_ = height;
+}
+
+bool SdlPlatform::windowedSize(int& width, int& height) const {
+    if (!window_) return false;
+    width = windowedWidth_;
+    height = windowedHeight_;
+    return true;
+}
+
+// The size to remember is the one the player dragged the window to: not the full screen's, and
+// not a maximised window's (which the desktop gives back by itself).
+void SdlPlatform::noteWindowSize() {
+    if (!window_ || fullScreen_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+}
+
+void SdlPlatform::setWindowIcon(int side, const uint8_t* rgba) {
+    if (!window_ || side <= 0) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), side, side, 32, side * 4,
+                                                           SDL_PIXELFORMAT_ABGR8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+int SdlPlatform::displayRefreshHz() const {
+    SDL_DisplayMode mode;
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+// Over the letterbox bars the player sees the system's cursor, so that the window can still be
+// aimed at; over the picture only the game's own.
+void SdlPlatform::showCursorOverBars(int windowX, int windowY) {
+    if (!window_ || fullScreen_) return;
+    int w = 800, h = 600;
+    SDL_GetWindowSize(window_, &w, &h);
+    const bool show = !onPicture(letterbox(w, h), windowX, windowY);
+    if (show == cursorShown_) return;
+    cursorShown_ = show;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlPlatform::translateKeyDown(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;  // a held key counts once (Pause and Home toggle)
+    uint32_t vk = virtualKeyFromSdl(key.keysym.sym);
+    if (vk == 13 && (key.keysym.mod & KMOD_ALT)) {
+        push(MessageKind::SysKeyDown, vk);  // Alt+Enter: no Return for the name entry
+        return;
+    }
+    if (vk) push(MessageKind::KeyDown, vk);
+    // Text input carries no Backspace or Return; the name entry needs them as characters.
+    if (vk == 8 || vk == 13) push(MessageKind::Char, vk);
 }
 
 void SdlPlatform::destroyWindow() {
@@ -147,17 +226,11 @@ void SdlPlatform::translate(const SDL_Event& event) {
                     push(MessageKind::SysCommand, kScRestore);
                     push(MessageKind::Activate, 0, true, false);
                     break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: noteWindowSize(); break;
                 default: break;
             }
             break;
-        case SDL_KEYDOWN: {
-            if (event.key.repeat) break;  // a held key counts once (Pause and Home toggle)
-            uint32_t vk = virtualKeyFromSdl(event.key.keysym.sym);
-            if (vk) push(MessageKind::KeyDown, vk);
-            // Text input carries no Backspace or Return; the name entry needs them as characters.
-            if (vk == 8 || vk == 13) push(MessageKind::Char, vk);
-            break;
-        }
+        case SDL_KEYDOWN: translateKeyDown(event.key); break;
         case SDL_KEYUP: {
             uint32_t vk = virtualKeyFromSdl(event.key.keysym.sym);
             if (vk) push(MessageKind::KeyUp, vk);
@@ -169,6 +242,7 @@ void SdlPlatform::translate(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             dx_ += event.motion.xrel;
             dy_ += event.motion.yrel;
+            showCursorOverBars(event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEWHEEL:
             wheel_ += event.wheel.y * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1);

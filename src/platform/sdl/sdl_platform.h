@@ -30,6 +30,10 @@ public:
     void acquireMouse(bool acquire) override;
     MouseReadResult readMouse(MouseReading& out) override;
     void setCursorPos(int gameX, int gameY) override;
+    void setWindowedSize(int width, int height) override;
+    bool windowedSize(int& width, int& height) const override;
+    void setWindowIcon(int side, const uint8_t* rgba) override;
+    int displayRefreshHz() const override;
     void showError(const std::string& caption, const std::string& text) override;
     bool headless() const override { return false; }
     GraphicsDevice& graphics() override { return *graphics_; }
@@ -41,6 +45,9 @@ private:
     void translate(const SDL_Event& event);
     void push(MessageKind kind, uint32_t code = 0, bool active = false, bool minimized = false);
     void applyMouseMode();
+    void noteWindowSize();
+    void showCursorOverBars(int windowX, int windowY);
+    void translateKeyDown(const SDL_KeyboardEvent& key);
 
     bool initialised_ = false;
     SDL_Window* window_ = nullptr;
@@ -49,6 +56,8 @@ private:
     std::deque<Message> queue_;
     bool fullScreen_ = false;
     bool acquired_ = false;
+    int windowedWidth_ = 800, windowedHeight_ = 600;
+    bool cursorShown_ = false;
     int32_t dx_ = 0, dy_ = 0, wheel_ = 0;
     uint64_t counterStart_ = 0;
     double counterPerMs_ = 1;

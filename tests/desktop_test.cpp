@@ -1,0 +1,222 @@
+// The desktop comforts: the frame cap, the letterboxed picture under the cursor, Alt+Enter,
+// --windowed/--fullscreen, the remembered window size and the screenshot names.
+#include "app/application.h"
+#include "app/config.h"
+#include "app/desktop_comforts.h"
+#include "app/options.h"
+#include "base/app_state.h"
+#include "engine/frame_pacer.h"
+#include "engine/letterbox.h"
+#include "headless/headless_platform.h"
+#include "platform/files.h"
+#include "platform/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Feeds the pacer frames that each take `workMs` and sleeps as told; returns the frame starts.
+std::vector<double> runPaced(FramePacer& pacer, double workMs, int frames, double startMs = 5000) {
+    std::vector<double> starts;
+    double now = startMs;
+    for (int i = 0; i < frames; ++i) {
+        starts.push_back(now);
+        now += workMs;
+        now += pacer.afterFrame(now);
+    }
+    return starts;
+}
+
+TEST(FramePacer, HoldsFastFramesToTheCapWithoutDrift) {
+    FramePacer pacer;
+    pacer.configure(120, false, 60);
+    ASSERT_TRUE(pacer.capping());
+    const std::vector<double> starts = runPaced(pacer, 1.0, 241);
+    // 240 frame periods of 1000/120 ms: two seconds, whatever the work per frame.
+    EXPECT_NEAR(starts.back() - starts[1], 239 * 1000.0 / 120, 1e-6);
+}
+
+TEST(FramePacer, NeverWaitsForSlowFramesOrMoreThanAPeriod) {
+    struct Case {
+        const char* what;
+        double workMs;
+    } cases[] = {{"slower than the cap", 20.0}, {"exactly the cap", 1000.0 / 120}};
+    for (const Case& c : cases) {
+        FramePacer pacer;
+        pacer.configure(120, false, 60);
+        double now = 0;
+        for (int i = 0; i < 50; ++i) {
+            now += c.workMs;
+            const double wait = pacer.afterFrame(now);
+            EXPECT_LE(wait, std::max(0.0, 1000.0 / 120 - c.workMs) + 1e-9) << c.what;
+            now += wait;
+        }
+    }
+    // A stall (or a clock that wrapped back) restarts the schedule instead of a long wait.
+    FramePacer pacer;
+    pacer.configure(100, false, 60);
+    pacer.afterFrame(10000);
+    EXPECT_LE(pacer.afterFrame(60000), 10.0);
+    EXPECT_LE(pacer.afterFrame(3), 10.0);
+}
+
+TEST(FramePacer, TrustsVsyncOnlyWhenTheDisplayHoldsTheFrames) {
+    struct Case {
+        const char* what;
+        int displayHz;
+        double frameMs;  // interval of the unpaced frames while measuring
+        bool capping;
+    } cases[] = {
+        {"60 Hz display honouring vsync", 60, 16.7, false}, {"144 Hz display honouring vsync", 144, 6.9, false},
+        {"virtual display ignoring vsync", 60, 1.5, true},  {"unknown rate, frames far too fast", 0, 2.0, true},
+        {"unknown rate, frames at 60 Hz", 0, 16.6, false},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer;
+        pacer.configure(120, true, c.displayHz);
+        EXPECT_FALSE(pacer.capping()) << c.what;
+        double now = 100;
+        for (int i = 0; i <= FramePacer::kProbeFrames; ++i) {
+            // One slow frame among them (a picture loading) does not change the verdict.
+            now += i == 5 ? 400 : c.frameMs;
+            EXPECT_EQ(pacer.afterFrame(now), 0.0) << c.what;
+        }
+        EXPECT_EQ(pacer.capping(), c.capping) << c.what;
+        pacer.restart();  // a display change measures again
+        EXPECT_FALSE(pacer.capping()) << c.what;
+    }
+    FramePacer off;
+    off.configure(0, false, 60);
+    EXPECT_FALSE(off.capping());
+    EXPECT_EQ(off.afterFrame(1), 0.0);
+}
+
+TEST(Letterbox, TellsThePictureFromTheBars) {
+    struct Case {
+        int w, h, x, y;
+        bool onPicture;
+    } cases[] = {
+        {1920, 1080, 240, 540, true}, {1920, 1080, 239, 540, false}, {1920, 1080, 1679, 0, true},
+        {1920, 1080, 1680, 0, false}, {800, 1000, 400, 199, false},  {800, 1000, 400, 200, true},
+        {800, 1000, 400, 799, true},  {800, 1000, 400, 800, false},  {800, 600, 0, 0, true},
+        {800, 600, 800, 599, false},  {800, 600, -1, 10, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(onPicture(letterbox(c.w, c.h), c.x, c.y), c.onPicture)
+            << c.w << "x" << c.h << " " << c.x << "," << c.y;
+    // Window sizes of odd aspects keep 4:3 inside the window.
+    for (auto [w, h] : {std::pair{1366, 768}, {1024, 1000}, {401, 300}, {3840, 1600}}) {
+        const Viewport v = letterbox(w, h);
+        EXPECT_LE(v.width, w);
+        EXPECT_LE(v.height, h);
+        EXPECT_TRUE(v.width == w || v.height == h);
+        EXPECT_NEAR(double(v.width) / v.height, 4.0 / 3.0, 0.01) << w << "x" << h;
+    }
+}
+
+TEST(Options, WindowedAndFullScreenForThisRun) {
+    EXPECT_FALSE(parseOptions({}).options.fullScreen.has_value());
+    EXPECT_EQ(parseOptions({"--windowed"}).options.fullScreen, false);
+    EXPECT_EQ(parseOptions({"--fullscreen"}).options.fullScreen, true);
+    EXPECT_NE(parseOptions({"--windowed", "--fullscreen"}).error, "");
+}
+
+TEST(InputScript, AltKeysRoundTrip) {
+    ParsedScript s = parseInputScript("4 syskey 13\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.events.size(), 1u);
+    EXPECT_EQ(s.events[0].kind, ScriptKind::SysKey);
+    EXPECT_EQ(formatScriptEvent(s.events[0]), "4 syskey 13");
+    EXPECT_NE(parseInputScript("4 syskey 256").error, "");
+}
+
+TEST(ScreenshotName, SortsByTimeAndTellsSameSecondApart) {
+    EXPECT_EQ(screenshotFileName(2026, 12, 3, 9, 5, 7, 1), "tumblewick-2026-12-03-090507.png");
+    EXPECT_EQ(screenshotFileName(2026, 12, 3, 9, 5, 7, 2), "tumblewick-2026-12-03-090507-2.png");
+}
+
+std::string freshFolder(const std::string& name) {
+    std::string dir = ::testing::TempDir() + "/tw_desktop_" + name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A headless host whose window the player resized.
+struct ResizedHost : HeadlessPlatform {
+    using HeadlessPlatform::HeadlessPlatform;
+    bool windowedSize(int& w, int& h) const override {
+        w = width;
+        h = height;
+        return true;
+    }
+    void setWindowedSize(int w, int h) override { askedWidth = w, askedHeight = h; }
+    int width = 1024, height = 700;
+    int askedWidth = 0, askedHeight = 0;
+};
+
+struct DesktopApp : ::testing::Test {
+    std::string dataDir, userDir;
+    Options options;
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = freshFolder(std::string(info->name()) + "_data");
+        userDir = freshFolder(std::string(info->name()) + "_user");
+        fs::create_directories(dataDir + "/data/config");
+        writeFileAtomically(dataDir + "/data/config/config.ini",
+                            "[CONFIG]\nAppFolder=Tumblewick\nFullScreen=0\nShowLogo=0\nShowFPS=0\n");
+        setDataDirectory(dataDir);
+        options.headless = true;
+        options.userDir = userDir;
+        options.frames = 2;
+    }
+    void TearDown() override { setDataDirectory("."); }
+    std::string configPath() const { return userDir + "/config.ini"; }
+};
+
+TEST_F(DesktopApp, AltEnterTogglesFullScreenWithoutCheatsAndRemembersIt) {
+    writeFileAtomically(configPath(), "[CONFIG]\nFullScreen=0\nDebugCheats=0\nShowLogo=0\n");
+    {
+        HeadlessPlatform host(options.frameMs, {{0, ScriptKind::SysKey, 13, 0}});
+        Application app(options, host);
+        ASSERT_EQ(app.run(), 0);
+        EXPECT_EQ(FullScreen, 1);
+        EXPECT_EQ(readAppConfig(configPath()).fullScreen, 1);
+    }
+    // Other Alt keys do nothing.
+    HeadlessPlatform other(options.frameMs, {{0, ScriptKind::SysKey, 65, 0}});
+    Application again(options, other);
+    ASSERT_EQ(again.run(), 0);
+    EXPECT_EQ(FullScreen, 1);
+}
+
+TEST_F(DesktopApp, CommandLineChoosesTheModeWithoutChangingTheSavedChoice) {
+    writeFileAtomically(configPath(), "[CONFIG]\nFullScreen=1\nShowLogo=0\n");
+    options.fullScreen = false;
+    HeadlessPlatform host(options.frameMs);
+    Application app(options, host);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(FullScreen, 0);
+    EXPECT_EQ(readAppConfig(configPath()).fullScreen, 1);
+}
+
+TEST_F(DesktopApp, WindowSizeComesFromConfigAndIsKeptForTheNextRun) {
+    writeFileAtomically(configPath(), "[CONFIG]\nFullScreen=0\nShowLogo=0\nWindowWidth=900\nWindowHeight=50\n");
+    ResizedHost host(options.frameMs);
+    Application app(options, host);
+    ASSERT_EQ(app.run(), 0);
+    // A height below the smallest window is raised to it.
+    EXPECT_EQ(host.askedWidth, 900);
+    EXPECT_EQ(host.askedHeight, kMinWindowHeight);
+    const AppConfig saved = readAppConfig(configPath());
+    EXPECT_EQ(saved.windowWidth, 1024);
+    EXPECT_EQ(saved.windowHeight, 700);
+    EXPECT_EQ(saved.frameCap, 120);
+}
+
+}  // namespace
