@@ -120,6 +120,62 @@ TEST_F(AppFixture, RunStrStartsInTheGameAndLoadingTakesThreeSeconds) {
     EXPECT_EQ(host.clockTime(), msToClockUnits(1000 + kMinimumLoadingMs + kMsPerTick));
 }
 
+// Start-up with the logos switched on reaches the menus whatever logo.ini holds: a missing file
+// shows no logo, fades without speed are instant, and a key skips only the screen it falls in.
+TEST_F(AppFixture, LogosPlayAtStartUpAndAlwaysLeadToTheMenus) {
+    const std::string twoScreens =
+        "[COMMON]\ncentered=1\nLogoSpeedAppear=SPEED\nLogoSpeedDisappear=SPEED\n"
+        "[Logo_1]\npath=logo/a.dds\nsleep_sec=2\nscreen=0\n[Logo_2]\npath=logo/b.dds\nsleep_sec=1\nscreen=1\n";
+    auto withSpeed = [&](const std::string& speed) {
+        return std::regex_replace(twoScreens, std::regex("SPEED"), speed);
+    };
+    struct Case {
+        const char* name;
+        std::string logoIni;  // empty: no file
+        bool keyAtStart;
+        int screens;
+    } cases[] = {
+        {"missing", "", false, 0},
+        {"zero speeds", withSpeed("0"), false, 2},
+        {"negative speeds", withSpeed("-3"), false, 2},
+        {"tiny speeds", withSpeed("0.0001"), false, 2},  // each fade ends within five seconds
+        {"normal", withSpeed("4"), false, 2},
+        {"key during the first", withSpeed("4"), true, 2},
+    };
+    uint64_t normalClock = 0, skippedClock = 0;
+    for (const Case& c : cases) {
+        fs::remove(dataDir + "/data/config/logo.ini");
+        if (!c.logoIni.empty()) writeFileAtomically(dataDir + "/data/config/logo.ini", c.logoIni);
+        writeFileAtomically(userDir + "/config.ini", "[CONFIG]\nFullScreen=0\nShowLogo=1\nShowFPS=0\n");
+        std::vector<ScriptEvent> script;
+        if (c.keyAtStart) script.push_back({0, ScriptKind::Key, 32, 0});
+        HeadlessPlatform host(options.frameMs, script);
+        options.frames = 3;
+        Application app(options, host);
+        ASSERT_EQ(app.run(), 0) << c.name;
+        EXPECT_EQ(app.framesRun(), 3u) << c.name;
+        EXPECT_EQ(AppMode, 0) << c.name;
+        EXPECT_EQ(G->loading.LogoScreensShown(), c.screens) << c.name;
+        EXPECT_NE(logText().find("Logos: " + std::to_string(c.screens) + " screens shown"), std::string::npos)
+            << c.name;
+        if (std::string(c.name) == "normal") normalClock = host.clockTime();
+        if (c.keyAtStart) skippedClock = host.clockTime();
+    }
+    // The key cut the first screen short (its fades and its two seconds), not the second one.
+    EXPECT_LT(skippedClock + msToClockUnits(2000), normalClock);
+    EXPECT_GT(skippedClock + msToClockUnits(4000), normalClock);
+}
+
+TEST_F(AppFixture, ClosingTheWindowDuringTheLogosQuitsBeforeAnyFrame) {
+    writeFileAtomically(dataDir + "/data/config/logo.ini",
+                        "[COMMON]\nLogoSpeedAppear=1\nLogoSpeedDisappear=1\n[Logo_1]\npath=logo/a.dds\nsleep_sec=9\n");
+    writeFileAtomically(userDir + "/config.ini", "[CONFIG]\nFullScreen=0\nShowLogo=1\n");
+    HeadlessPlatform host(options.frameMs, {{0, ScriptKind::Close, 0, 0}});
+    Application app(options, host);
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(app.framesRun(), 0u);
+}
+
 TEST_F(AppFixture, DebugKeysOnlyWithCheats) {
     writeFileAtomically(userDir + "/config.ini", "[CONFIG]\nFullScreen=0\nDebugCheats=0\n");
     struct Case {
@@ -171,12 +227,19 @@ TEST(Options, ParsesTheCommandLine) {
 }
 
 TEST(Options, RejectsBadInput) {
-    const std::vector<std::vector<std::string>> bad = {{"--nope"},          {"--frames"},
-                                                       {"--frames", "-1"},  {"--frames", "12x"},
-                                                       {"--frame-ms", "0"}, {"--seed", "4294967296"},
-                                                       {"--day", "60"},     {"--endless", "3"},
-                                                       {"--days", "2"},     {"--screenshot", "a.png"},
-                                                       {"--user-dir", ""}};
+    const std::vector<std::vector<std::string>> bad = {
+        {"--nope"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--frame-ms", "0"},
+        {"--seed", "4294967296"},
+        {"--day", "60"},
+        {"--endless", "3"},
+        {"--days", "2"},
+        {"--screenshot", "a.png"},
+        {"--screenshot", "a.png", "--at-frame", "1", "--at-startup", "2"},
+        {"--user-dir", ""}};
     for (const auto& args : bad) EXPECT_NE(parseOptions(args).error, "") << args[0];
 }
 

@@ -256,6 +256,29 @@ TEST_F(Menus, ACareerDayStartsWithTheChosenDayAndAFullSetOfStars) {
     EXPECT_EQ(Stars, 3);
     EXPECT_EQ(HighScoreTable, 0);
     EXPECT_EQ(menus->Background().Fade(), 0);
+    EXPECT_EQ(ComicNumber, 0);  // a day inside a world starts without a story
+}
+
+TEST_F(Menus, TheFirstDayOfAWorldStartsWithItsStory) {
+    for (auto [day, story] : {std::pair{0, 1}, {20, 2}, {40, 3}}) {
+        resetAppState();
+        start([](cSettings& s) {
+            withPlayers(s, {u"Ann"});
+            s.GetProfile(0)->reachedDay = 59;
+        });
+        frames(3);
+        main().Choose(cMainMenu::Career);
+        frames(60);
+        menus->CareerMenu().SetSelected(day);
+        menus->CareerMenu().Play();
+        frames(360);
+        EXPECT_EQ(AppMode, 1) << day;
+        EXPECT_EQ(ComicNumber, story) << day;
+        ComicNumber = 0;
+        menus.reset();
+        settings.reset();
+        fs::remove_all(dir);
+    }
 }
 
 TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {

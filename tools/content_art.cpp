@@ -19,9 +19,8 @@
 #include "content_layout.h"
 
 namespace content {
-namespace {
 
-art::ArtList artSet(const art::ArtContext& context) {
+art::ArtList art::artSet(const art::ArtContext& context) {
     art::ArtList list;
     art::addRoomArt(list, context);
     art::addFurnitureArt(list, context);
@@ -37,6 +36,9 @@ art::ArtList artSet(const art::ArtContext& context) {
     art::addKitchenStaffArt(list, context);
     return list;
 }
+
+namespace {
+using art::artSet;
 
 // World 1's pictures stand in for the picture sets of worlds 2 and 3 until those are drawn; no
 // day shows them yet, so they are kept compressed.

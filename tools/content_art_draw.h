@@ -193,6 +193,8 @@ void addCustomerArt(ArtList& list, const ArtContext& context);      // the four 
 void addMoodArt(ArtList& list, const ArtContext& context);          // mood badges and wish bubbles
 void addWaiterArt(ArtList& list, const ArtContext& context);        // the waiter
 void addKitchenStaffArt(ArtList& list, const ArtContext& context);  // the cook and the cat
+// Every group above in one list.
+ArtList artSet(const ArtContext& context);
 
 }  // namespace art
 }  // namespace content

@@ -10,6 +10,7 @@ int runArt(const std::vector<std::string>& args);           // the drawn art set
 int runUi(const std::vector<std::string>& args);            // the interface pictures
 int runMenus(const std::vector<std::string>& args);         // the menus' pictures
 int runHud(const std::vector<std::string>& args);           // the in-game interface's pictures
+int runStory(const std::vector<std::string>& args);         // the picture stories, logos and loading screen
 int runPlaceholders(const std::vector<std::string>& args);  // pictures of a built pack still placeholders
 int runLevels(const std::vector<std::string>& args);        // day sources of the level packs
 int runSheet(const std::vector<std::string>& args);         // review contact sheets

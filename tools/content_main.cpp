@@ -45,20 +45,11 @@ int runXml(const std::vector<std::string>& a) {
 
 int runContent(const std::vector<std::string>& args) {
     static const std::vector<std::pair<std::string, int (*)(const std::vector<std::string>&)>> commands = {
-        {"ini", runIni},
-        {"xml", runXml},
-        {"pictures", runPictures},
-        {"art", runArt},
-        {"ui", runUi},
-        {"menus", runMenus},
-        {"hud", runHud},
-        {"placeholders", runPlaceholders},
-        {"levels", runLevels},
-        {"sheet", runSheet},
-        {"map", runMap},
-        {"sounds", runSounds},
-        {"music", runMusic},
-        {"sound-review", runSoundReview},
+        {"ini", runIni},       {"xml", runXml},     {"pictures", runPictures},
+        {"art", runArt},       {"ui", runUi},       {"menus", runMenus},
+        {"hud", runHud},       {"story", runStory}, {"placeholders", runPlaceholders},
+        {"levels", runLevels}, {"sheet", runSheet}, {"map", runMap},
+        {"sounds", runSounds}, {"music", runMusic}, {"sound-review", runSoundReview},
         {"icons", runIcons},
     };
     if (!args.empty())
@@ -73,15 +64,15 @@ int runContent(const std::vector<std::string>& args) {
     std::fprintf(
         stderr,
         "usage: tumblewick-tool content "
-        "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review|icons ...\n");
+        "ini|xml|pictures|art|ui|menus|hud|story|placeholders|levels|sheet|map|sounds|music|sound-review|icons ...\n");
     return 2;
 }
 
-ToolCommandRegistration registration(
-    {"content",
-     "ini|xml|pictures|art|ui|menus|hud|placeholders|levels|sheet|map|sounds|music|sound-review|icons ...  (build the "
-     "content pack)",
-     runContent});
+ToolCommandRegistration registration({"content",
+                                      "ini|xml|pictures|art|ui|menus|hud|story|placeholders|levels|sheet|map|sounds|"
+                                      "music|sound-review|icons ...  (build the "
+                                      "content pack)",
+                                      runContent});
 
 }  // namespace
 }  // namespace content

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A new player's first run through the menus, by recorded input: the name panel appears on a
-# fresh user folder, "Ann" is typed, the career opens and day 1 starts; the save then holds Ann
-# and the first volumes. Then a whole tour: every menu and panel opens, the volumes change, a
-# player is added and removed, day 1 is played and left for the menus, the game is quit; the
-# save holds the player, the new volumes and the day to continue.
+# fresh user folder, "Ann" is typed, the career opens, the story of the opening is paged through
+# and day 1 starts; the save then holds Ann and the first volumes. Then a whole tour: every menu
+# and panel opens, the volumes change, a player is added and removed, day 1 is played (after its
+# story) and left for the menus, the game is quit; the save holds the player, the new volumes and
+# the day to continue.
 set -euo pipefail
 game=$1; build=$2
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +25,7 @@ has() {  # TEXT WANT...: every WANT is in TEXT
 summary=$("$game" --headless --frames 100 --summary --seed 3 --user-dir "$work/idle" --data-dir "$build")
 has "$summary" '"mode":"menus"'
 
-summary=$("$game" --headless --frames 900 --summary --seed 3 --user-dir "$work/user" --data-dir "$build" \
+summary=$("$game" --headless --frames 1000 --summary --seed 3 --user-dir "$work/user" --data-dir "$build" \
   --input "$here/fixtures/menus_first_run.input")
 echo "$summary"
 has "$summary" '"mode":"career"' '"world":0,"day":0,'
@@ -33,12 +34,12 @@ shown=$("$build/tumblewick-tool" save show "$work/user/data.ssp")
 has "$shown" '"name": "Ann"' '"currentProfile": 0' '"soundVolume": 80' '"musicVolume": 60'
 
 # The tour ends with Quit's Quit: the run closes before its last frame, back in the menus.
-summary=$("$game" --headless --frames 5000 --summary --seed 3 --user-dir "$work/tour" --data-dir "$build" \
+summary=$("$game" --headless --frames 6000 --summary --seed 3 --user-dir "$work/tour" --data-dir "$build" \
   --input "$here/fixtures/menus_tour.input")
 echo "$summary"
 has "$summary" '"mode":"menus"'
 frames=$(echo "$summary" | sed -n 's/.*"frames":\([0-9]*\).*/\1/p')
-[ "$frames" -lt 5000 ] || fail "the exit question's Quit did not close the game"
+[ "$frames" -lt 6000 ] || fail "the exit question's Quit did not close the game"
 case "$summary" in *'"ticks":0,'*) fail "day 1 did not run";; esac
 log=$(cat "$work/tour/Varnoc.log")
 for menu in "enter-name panel" "main menu" "options menu" "high-score menu" "help menu" "change-player menu" \

@@ -12,6 +12,7 @@
 #include "ui/gallery.h"
 #include "ui/input_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -34,8 +35,7 @@ const std::string kBannerLine(52, '=');
 enum class Screenshot { NotAsked, Pending, Written, Failed };
 Screenshot screenshotState = Screenshot::NotAsked;
 
-void takeScreenshotIfDue(const Options& options, uint64_t frameIndex) {
-    if (screenshotState != Screenshot::Pending || frameIndex < static_cast<uint64_t>(options.screenshotFrame)) return;
+void saveScreenshot(const Options& options) {
     std::string error;
     screenshotState =
         G->render.saveScreenshot(options.screenshotFile, error) ? Screenshot::Written : Screenshot::Failed;
@@ -43,11 +43,25 @@ void takeScreenshotIfDue(const Options& options, uint64_t frameIndex) {
         std::fprintf(stderr, "tumblewick: screenshot failed: %s\n", error.c_str());
 }
 
+void takeScreenshotIfDue(const Options& options, uint64_t frameIndex) {
+    if (screenshotState != Screenshot::Pending || options.screenshotFrame < 0 ||
+        frameIndex < static_cast<uint64_t>(options.screenshotFrame))
+        return;
+    saveScreenshot(options);
+}
+
+// --at-startup N: the N-th picture that start-up presents (the logos, the loading screen).
+void takeStartupScreenshotIfDue(const Options& options, int picture) {
+    if (screenshotState != Screenshot::Pending || options.screenshotStartupPicture != picture) return;
+    saveScreenshot(options);
+}
+
 // The exit status of a run that asked for a screenshot: 1 unless it was written.
 int screenshotStatus(const Options& options) {
     if (screenshotState == Screenshot::Pending)
-        std::fprintf(stderr, "tumblewick: no frame from %lld on was drawn; no screenshot written\n",
-                     static_cast<long long>(options.screenshotFrame));
+        std::fprintf(stderr, "tumblewick: no %s %lld was drawn; no screenshot written\n",
+                     options.screenshotFrame >= 0 ? "frame from" : "start-up picture",
+                     static_cast<long long>(std::max(options.screenshotFrame, options.screenshotStartupPicture)));
     return screenshotState == Screenshot::Pending || screenshotState == Screenshot::Failed ? 1 : 0;
 }
 
@@ -95,6 +109,9 @@ int Application::run() {
     const bool unattended = options_.headless && options_.inputFile.empty() && !options_.bot;
     G->gameLoop.SetPressesForThePlayer(unattended);
     G->gameInterface.SetUnattended(unattended);
+    G->comics.SetUnattended(unattended);
+    if (options_.screenshotStartupPicture >= 0)
+        G->loading.SetPresentHook([this](int picture) { takeStartupScreenshotIfDue(options_, picture); });
 
     // A second copy of the game on the same folder keeps its own log beside the first one's.
     const char* logName = G->settings.folderInUse() ? "Varnoc-2.log" : "Varnoc.log";
@@ -175,7 +192,7 @@ int Application::startUp() {
 
     RunStr = config.runStr;
     bool straightIntoGame = !RunStr.empty() || options_.day >= 0 || options_.endless >= 0;
-    if (!straightIntoGame && logoEnabled_) G->loading.PlayLogoSequence();
+    if (!straightIntoGame && logoEnabled_) G->loading.PlayLogos([this](const Message& m) { windowProcedure(m); });
     if (!RunStr.empty()) {
         QuickStart = true;
         PlayMode = 0;
@@ -352,7 +369,8 @@ void Application::frame() {
             }
             G->gameInterface.Update();
             G->gameLoop.Update();
-            reportDayProblem();
+            // A story that starts now plays first; a day that could not be built is told after it.
+            if (ComicNumber == 0) reportDayProblem();
         }
         if (!G->sound.MusicFading()) G->sound.PlayNextTrackIfIdle();
         G->cursor.Update();
@@ -366,9 +384,9 @@ void Application::frame() {
         if (AppMode == 1 && G->render.drawsPixels()) G->gameLoop.Draw();
         displayList().draw(G->render);
     } else {
-        G->sound.SetNormalMusicVolume();
         G->comics.FrameStep();
         G->comics.Update();
+        if (ComicNumber == 0 && G->gameLoop.QuitAfterStory()) platform_.postQuit();
         G->sound.PlayNextTrackIfIdle();
         G->cursor.Update();
         G->input.pollInput(FullScreen != 0, inputList());

@@ -67,6 +67,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         {"--record", textInto(o.recordFile)},
         {"--screenshot", textInto(o.screenshotFile)},
         {"--at-frame", intInto(o.screenshotFrame, 0, INT64_MAX)},
+        {"--at-startup", intInto(o.screenshotStartupPicture, 0, INT64_MAX)},
         {"--ui-gallery", textInto(o.uiGallery)},
     };
 
@@ -102,8 +103,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = "--days needs --day";
     else if (o.day >= 0 && o.endless >= 0)
         r.error = "--day and --endless exclude each other";
-    else if (!o.screenshotFile.empty() && o.screenshotFrame < 0)
-        r.error = "--screenshot needs --at-frame";
+    else if (!o.screenshotFile.empty() && (o.screenshotFrame < 0) == (o.screenshotStartupPicture < 0))
+        r.error = "--screenshot needs one of --at-frame and --at-startup";
     else if (!o.uiGallery.empty() && (o.day >= 0 || o.endless >= 0))
         r.error = "--ui-gallery shows the widgets without a game: leave out --day and --endless";
     return r;
@@ -128,6 +129,8 @@ std::string usageText() {
            "  --bot                   an automatic player drives the mouse (not available yet)\n"
            "  --summary               print one JSON line of results at exit\n"
            "  --screenshot FILE --at-frame N   save the picture of frame N as PNG\n"
+           "  --screenshot FILE --at-startup N the same for the N-th picture of start-up (logos and\n"
+           "                          loading screen, from 0)\n"
            "  --ui-gallery FILE.xml   show every widget of the layout (developers); prints their\n"
            "                          states at exit\n";
 }

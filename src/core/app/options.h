@@ -26,7 +26,8 @@ struct Options {
     bool summary = false;
     std::string screenshotFile;
     int64_t screenshotFrame = -1;
-    std::string uiGallery;  // a widget gallery layout shown instead of the menus
+    int64_t screenshotStartupPicture = -1;  // instead of a frame: a picture of the start-up (logos, loading)
+    std::string uiGallery;                  // a widget gallery layout shown instead of the menus
 };
 
 struct ParseResult {

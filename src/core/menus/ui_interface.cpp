@@ -2,6 +2,7 @@
 
 #include "base/app_state.h"
 #include "base/log.h"
+#include "game/model/counters.h"
 #include "game/model/game_services.h"
 #include "menus/career_menu.h"
 #include "menus/change_player_menu.h"
@@ -157,7 +158,9 @@ void cUInterface::NameEntryChar(char16_t code) {
 void cUInterface::EnterGame() {
     AppMode = 1;
     ModeSwitchPending = true;
-    if (Services) Services->loading.Progress(0, true);
+    // A career that starts a world begins with its story; the game is loaded once it closes.
+    ComicNumber = PlayMode == 0 ? ComicBeforeDay(SelectedDay) : 0;
+    if (ComicNumber == 0 && Services) Services->loading.Progress(0, true);
     mainMenu_->GameStarted();
     ParentHidden();
     ParentDeactivated();

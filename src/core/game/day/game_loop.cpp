@@ -244,7 +244,10 @@ void CGameLoop::OnDayEnded(bool passed) {
     ++DaysPlayed;
     if (passed) ++DaysPassed;
     if (daysToPlay_ <= 0) return;
-    if (DaysPlayed >= daysToPlay_ || Stars < 0)
+    // A passed last day of a world is followed by its story: the run goes on until it closes.
+    const bool storyFollows = PlayMode == 0 && passed && LevelIndex == kDaysPerWorld - 1;
+    if (DaysPlayed >= daysToPlay_ && storyFollows) quitAfterStory_ = true;
+    if ((DaysPlayed >= daysToPlay_ && !storyFollows) || Stars < 0)
         platform().postQuit();
     else if (pressesForThePlayer_)
         autoContinuePending_ = true;

@@ -24,6 +24,8 @@ public:
     void SetDaysToPlay(int days) { daysToPlay_ = days; }
     // Nobody is there to press the results panel's button: the run presses it (with --days).
     void SetPressesForThePlayer(bool presses) { pressesForThePlayer_ = presses; }
+    // The last of the days to play ended a world: the run ends once the story after it closes.
+    bool QuitAfterStory() const { return quitAfterStory_; }
     void NextDay();
     void PreviousDay();
 
@@ -70,6 +72,7 @@ private:
     bool autoContinuePending_ = false;
     bool pressesForThePlayer_ = true;
     int daysToPlay_ = -1;
+    bool quitAfterStory_ = false;
     bool menusPending_ = false;
     int framesSinceEmptyLoad_ = 0;
     std::string dayProblem_;
