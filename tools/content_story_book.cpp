@@ -17,6 +17,7 @@ std::unique_ptr<ArtBook> ArtBook::load(const std::string& layoutPath, const std:
     book->context_.layout = &book->layout_;
     book->context_.configDir = configDir;
     book->context_.colours = art::customerColours(configDir);
+    book->waiterIni_ = IniFile::load(configDir + "/waiter.ini");
     book->pictures_ = art::artSet(book->context_);
     for (size_t i = 0; i < book->pictures_.size(); ++i) book->byPath_[book->pictures_[i].path] = i;
     return book;
@@ -37,6 +38,28 @@ void ArtBook::paintFrame(cairo_t* cr, const art::ArtPicture& picture, const Asse
     cairo_clip(cr);
     picture.draw(cr, {double(fw), double(fh), frame % frames, frames});
     cairo_restore(cr);
+}
+
+namespace {
+const std::string kWaiterStand = "data/game/characters/waiter/waiter_stand";
+}  // namespace
+
+std::pair<double, double> ArtBook::waiterHand(int held, int hand, const Placing& placing) const {
+    const std::string n = std::to_string(held);
+    const double centreY = placing.bottom - frameSize(kWaiterStand + n + ".dds").second * placing.scale / 2;
+    const std::string key = "STAND" + n + (hand ? "_right" : "_left");
+    return {placing.cx + waiterIni_.getInt("OFFSET", key + "_x", 0) * placing.scale,
+            centreY + waiterIni_.getInt("OFFSET", key + "_y", 0) * placing.scale};
+}
+
+void ArtBook::drawWaiterCarrying(cairo_t* cr, int held, const Placing& placing) const {
+    draw(cr, kWaiterStand + std::to_string(held) + ".dds", placing);
+    for (int h = 0; h < held; ++h) {
+        const auto [x, y] = waiterHand(held, h, placing);
+        Placing dish;
+        dish.cx = x, dish.bottom = y + 8 * placing.scale, dish.scale = placing.scale;
+        draw(cr, "data/game/worlds/1/items/food.dds", dish);
+    }
 }
 
 namespace {

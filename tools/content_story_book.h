@@ -13,6 +13,7 @@
 #include "content_art_draw.h"
 #include "content_assets.h"
 #include "content_layout.h"
+#include "platform/ini.h"
 
 namespace content {
 
@@ -33,6 +34,11 @@ public:
     bool draw(cairo_t* cr, const std::string& path, const Placing& placing) const;
     // The frame size of the picture (0 x 0 when unknown).
     std::pair<int, int> frameSize(const std::string& path) const;
+    // Where the waiter's hand (0 left, 1 right) of a standing pose holding `held` things is, as
+    // waiter.ini places it, for the waiter drawn with this placing.
+    std::pair<double, double> waiterHand(int held, int hand, const Placing& placing) const;
+    // The waiter standing with `held` dishes up on his hands, as the game shows him carrying.
+    void drawWaiterCarrying(cairo_t* cr, int held, const Placing& placing) const;
 
 private:
     ArtBook() = default;
@@ -43,6 +49,7 @@ private:
     art::ArtList pictures_;
     std::map<std::string, size_t> byPath_;
     std::map<std::string, Asset> assets_;
+    IniFile waiterIni_;
 };
 
 }  // namespace content

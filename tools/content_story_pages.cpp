@@ -17,7 +17,6 @@
 #include "content_story.h"
 #include "content_story_book.h"
 #include "content_story_draw.h"
-#include "platform/ini.h"
 
 namespace content {
 namespace {
@@ -32,7 +31,6 @@ constexpr double kW = kStoryPageWidth, kH = kStoryPageHeight;
 struct Cast {
     const ArtBook& book;
     std::array<Rgb, 7> colours;
-    IniFile anchors;  // waiter.ini: where the hands hold things
 
     void draw(cairo_t* cr, const std::string& path, double cx, double bottom, double scale, int frame = 0,
               bool mirror = false) const {
@@ -54,15 +52,29 @@ struct Cast {
     }
     // The waiter holding `held` dishes up on the hands, where the game draws what he carries.
     void waiterCarrying(cairo_t* cr, int held, double cx, double bottom, double scale) const {
-        const std::string n = std::to_string(held);
-        waiter(cr, ("stand" + n).c_str(), cx, bottom, scale);
-        const double centreY = bottom - book.frameSize(kWaiter + "stand" + n + ".dds").second * scale / 2;
-        for (int h = 0; h < held; ++h) {
-            const std::string side = h ? "_right" : "_left";
-            const double ax = anchors.getInt("OFFSET", "STAND" + n + side + "_x", 0);
-            const double ay = anchors.getInt("OFFSET", "STAND" + n + side + "_y", 0);
-            draw(cr, kWorld + "items/food.dds", cx + ax * scale, centreY + (ay + 8) * scale, scale);
-        }
+        ArtBook::Placing p;
+        p.cx = cx, p.bottom = bottom, p.scale = scale;
+        book.drawWaiterCarrying(cr, held, p);
+    }
+    // The waiter with a paintbrush up in his left hand.
+    void waiterPainting(cairo_t* cr, double cx, double bottom, double scale) const {
+        ArtBook::Placing p;
+        p.cx = cx, p.bottom = bottom, p.scale = scale;
+        book.draw(cr, kWaiter + "stand1.dds", p);
+        const auto [x, y] = book.waiterHand(1, 0, p);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, -0.35);
+        roundRect(cr, -4 * scale, -2 * scale, 8 * scale, 14 * scale, 2 * scale);  // handle
+        paint(cr, kWood, -2 * scale, 12 * scale, 2);
+        roundRect(cr, -6 * scale, -8 * scale, 12 * scale, 7 * scale, 1.5 * scale);  // ferrule
+        paint(cr, {0.78, 0.80, 0.82}, -8 * scale, -1 * scale, 2);
+        cairo_move_to(cr, -6 * scale, -8 * scale);  // bristles dipped in red
+        cairo_curve_to(cr, -6 * scale, -16 * scale, -2 * scale, -20 * scale, 0, -21 * scale);
+        cairo_curve_to(cr, 2 * scale, -20 * scale, 6 * scale, -16 * scale, 6 * scale, -8 * scale);
+        cairo_close_path(cr);
+        paint(cr, kRed, -21 * scale, -8 * scale, 2);
+        cairo_restore(cr);
     }
     void cook(cairo_t* cr, const char* pose, double cx, double bottom, double scale, int frame = 0) const {
         draw(cr, kChars + "cook/" + pose + ".dds", cx, bottom, scale, frame);
@@ -440,7 +452,7 @@ std::vector<Page> pages() {
                          paint(cr, i ? shade(kTeal, 1.2) : shade(kRed, 1.2), 435, 445, 1.5);
                      }
                      for (int s = 0; s < 4; ++s) sparkle(cr, 260 + s * 80, 110 + (s % 2) * 30, 12, kPaper);
-                     c.waiter(cr, "stand1", 110, 478, 2.2);
+                     c.waiterPainting(cr, 110, 478, 2.2);
                      c.cook(cr, "stand", 720, 470, 2.0);
                      c.cat(cr, 560, 470, 1.8);
                  }});
@@ -620,7 +632,7 @@ int runStory(const std::vector<std::string>& a) {
     std::string error;
     const std::unique_ptr<ArtBook> book = ArtBook::load(a[0], a[1], error);
     if (!book) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
-    const Cast cast{*book, art::customerColours(a[1]), IniFile::load(a[1] + "/waiter.ini")};
+    const Cast cast{*book, art::customerColours(a[1])};
     std::string list;
     for (const Page& page : pages()) {
         cairo_surface_t* s = canvas(static_cast<int>(kW), static_cast<int>(kH));

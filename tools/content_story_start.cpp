@@ -17,7 +17,6 @@ namespace content {
 namespace {
 using namespace story;
 
-const std::string kWaiter = "data/game/characters/waiter/waiter_";
 const std::string kCook = "data/game/characters/cook/";
 // The bar's slot inside the loading frame (the bar picture fills exactly this).
 constexpr double kSlotX = 22, kSlotY = 72, kSlotW = 212, kSlotH = 30;
@@ -95,7 +94,7 @@ void drawBackground(cairo_t* cr, const ArtBook& book) {
     plant(cr, 740, 480, 60);
     ArtBook::Placing waiter;
     waiter.cx = 170, waiter.bottom = 560, waiter.scale = 2.6;
-    book.draw(cr, kWaiter + "stand2.dds", waiter);
+    book.drawWaiterCarrying(cr, 2, waiter);
     ArtBook::Placing cook;
     cook.cx = 630, cook.bottom = 556, cook.scale = 2.4;
     book.draw(cr, kCook + "stand.dds", cook);
@@ -157,7 +156,7 @@ void drawTitleLogo(cairo_t* cr, const ArtBook& book) {
     lettering(cr, "a restaurant story", cx + 60, 210, 22, kPaper, 3);
     ArtBook::Placing waiter;
     waiter.cx = 80, waiter.bottom = 290, waiter.scale = 2.6;
-    book.draw(cr, kWaiter + "stand2.dds", waiter);
+    book.drawWaiterCarrying(cr, 2, waiter);
 }
 
 // The stories' button bar: a wooden shelf across the bottom of the screen.
