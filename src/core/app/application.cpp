@@ -109,7 +109,8 @@ int Application::run() {
     const bool unattended = options_.headless && options_.inputFile.empty() && !options_.bot;
     G->gameLoop.SetPressesForThePlayer(unattended);
     G->gameInterface.SetUnattended(unattended);
-    G->comics.SetUnattended(unattended);
+    // The automatic player plays the days; the stories between them turn their own pages.
+    G->comics.SetUnattended(unattended || options_.bot);
     if (options_.screenshotStartupPicture >= 0)
         G->loading.SetPresentHook([this](int picture) { takeStartupScreenshotIfDue(options_, picture); });
 
@@ -222,6 +223,7 @@ void Application::loadDataAndLayouts() {
     G->loading.Progress(120);
     G->menus.LoadLayout();
     G->gameInterface.LoadLayout();
+    G->comics.CheckLayout();
     G->cursor.LoadLayout();
     G->loading.Progress(160);
     G->initGame.LoadTuning();

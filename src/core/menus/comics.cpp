@@ -73,6 +73,17 @@ void cComics::FrameStep() {
     if (unattended_) TurnForThePlayer();
 }
 
+void cComics::CheckLayout() {
+    std::unique_ptr<cXmlNode> document = loadLayoutDocument(kLayout);
+    for (int story = 1; story <= kLastStory; ++story) {
+        const cXmlNode* element = nullptr;
+        int count = 0;
+        if (document && document->findChild("Comics" + std::to_string(story), element) && element)
+            wideToInt(count, element->getAttribute(u"countScreens"));
+        if (count < 1) logWrite("Comics: %s has no pages for story %d; it will be left out\n", kLayout, story);
+    }
+}
+
 void cComics::LoadLayout(const cXmlNode& root) {
     layoutDouble(root, u"SpaceSpeed", spaceSpeed_);
     layoutInt(root, u"MaxSpace", maxSpace_);

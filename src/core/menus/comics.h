@@ -28,6 +28,9 @@ public:
     // Every frame while a story is shown, before Update: the first frame lays the story out and
     // shows it.
     void FrameStep();
+    // At start-up: reads the layout once and names in the log a story that has no pages, so a
+    // damaged comics.xml is told before a story is due.
+    void CheckLayout();
     // Lays out the widgets and the story ComicNumber names from the document.
     void LoadLayout(const cXmlNode& root) override;
     // Releases the pages' pictures and the story's other resources.

@@ -93,6 +93,8 @@ void cLoading::Init() {
     const IniFile ini = IniFile::load(dataPath(kLogoIni), &problem);
     if (!problem.empty()) logWrite("Loading: %s: %s; no logos\n", kLogoIni, problem.c_str());
     logos_ = readLogoSettings(ini);
+    if (problem.empty() && logoScreens(logos_).empty())
+        logWrite("Loading: %s names no logo picture; no logos\n", kLogoIni);
     if (!Services) return;
     for (const LogoSlot& slot : logos_.slots)
         if (!slot.path.empty()) Services->resources.getBitmap(slot.path);

@@ -1,5 +1,6 @@
 #include "game/customers/human.h"
 
+#include "base/log.h"
 #include "engine/render.h"
 #include "game/data/tuning.h"
 #include "game/day/service_effects.h"
@@ -83,9 +84,15 @@ const PeopleAnimations& peopleAnimations() { return animations; }
 
 void LoadPeopleAnimations() {
     const IniFile ini = IniFile::load(dataPath("data/config/people.ini"));
-    for (int p = 0; p < kPoseCount; ++p) readAnimDescOrKeep(animations.pose[p], ini, kPosePrefixes[p]);
-    readAnimDescOrKeep(animations.sitGlow, ini, "SIT_GLOW");
-    readAnimDescOrKeep(animations.mood, ini, "MOOD");
+    // A pose the file does not describe keeps the frames it had; the log names the gap.
+    auto read = [&ini](AnimDesc& desc, const std::string& prefix) {
+        if (!ini.find(prefix, prefix + "_NumFrames"))
+            logWrite("data/config/people.ini: no %s animation; it keeps its frames\n", prefix.c_str());
+        readAnimDescOrKeep(desc, ini, prefix);
+    };
+    for (int p = 0; p < kPoseCount; ++p) read(animations.pose[p], kPosePrefixes[p]);
+    read(animations.sitGlow, "SIT_GLOW");
+    read(animations.mood, "MOOD");
 }
 
 CHuman::CHuman(int customerType, int customerColour) : type(customerType), colour(customerColour) {
