@@ -1,52 +1,73 @@
 #pragma once
-// The phone: calls that book a table for a VIP group.
-#include "game/data/init_game.h"
-#include "game/data/tuning_anims.h"
+// The phone: at its scheduled times it rings; answered within the ring time (the waiter talks
+// for its speaking time) it books the waiting VIP group's table and sends the group to the
+// queue; a call nobody answers costs the day's loss penalty.
 #include "game/model/object.h"
-#include "game/model/random.h"
 
+#include <memory>
 #include <string>
-
-#include <cstdlib>
 #include <vector>
 
 class CPeopleList;
+class CTable;
+class StateTrace;
 
 class CPhone : public cObject {
 public:
-    CPhone() : ringSeed_(RandomNumber()) {
-        SetCell(Tuning.phone.pnt);
-        SetPosition(Tuning.phone.pos);
-        SetState(5);
-        SetTableNumber(0);
-        SetCount(1);
-    }
+    enum Phase : int { kAtRest = 0, kRinging = 1, kTalking = 2 };
+
+    CPhone();
     ~CPhone() override = default;
     int GetType() override { return kTypePhone; }
     int Load() override { return 0; }
-    void Update() override {}
-    // At rest: the phone with its handset, or its highlight when hovered.
-    void Draw() override {
-        const uint32_t colour = FadeColour(alpha);
-        if (hovered)
-            DrawPicture(activePicture_, position, colour);
-        else
-            DrawAnimation(restPicture_, Anims.phone[kPhoneWithHandset], position, colour);
-    }
-    Point2D SpriteSize() const {
-        return hovered ? PictureSize(activePicture_) : FrameSize(Anims.phone[kPhoneWithHandset]);
-    }
+    void Update() override;
+    void Draw() override;
+    // 13 while ringing: the waiter picks up. 5 while talking: the call is over and books its
+    // group. The value is stored in every case.
+    bool SetState(int value) override;
+    Point2D GetMarkerOffset() override;
+    // The frame size of the picture drawn now (the picking size).
+    Point2D SpriteSize() const;
+
     void SetQueue(CPeopleList* queue) { queue_ = queue; }
-    void SetTableCount(int count) { tableCount_ = count; }
-    int TableCount() const { return tableCount_; }
-    void ScheduleCall(double atTicks) { callTimes_.push_back(atTicks); }
-    const std::vector<double>& CallTimes() const { return callTimes_; }
+    // The tables that endless bookings are drawn from.
+    void SetTables(const std::vector<std::unique_ptr<CTable>>* tables) { tables_ = tables; }
+    int TableCount() const { return tables_ ? static_cast<int>(tables_->size()) : 0; }
+    // A call at this many ticks from now (later calls are scheduled after earlier ones).
+    void ScheduleCall(double atTicks) { schedule_.push_back(atTicks); }
+    const std::vector<double>& CallTimes() const { return schedule_; }
+
+    int Phase() const { return phase_; }
+    bool Ringing() const { return ringing_; }
+    double RingTime() const { return ringTime_; }
+    int ProgressFrame() const { return progressFrame_; }
+    float IconScale() const { return iconScale_; }
+    void FoldState(StateTrace& trace) const;
 
 private:
+    void RefillEndless();
+    void StartRinging();
+    void Ring();
+    void MissCall();
+    void ReturnToRest();
+    int DrawBookedTable();
+
     int ringSeed_;
     CPeopleList* queue_ = nullptr;
-    int tableCount_ = 0;
-    std::vector<double> callTimes_;
-    std::string restPicture_ = WorldPicture("phone/phone_with_handset.dds");
-    std::string activePicture_ = WorldPicture("phone/phone_active.dds");
+    const std::vector<std::unique_ptr<CTable>>* tables_ = nullptr;
+    std::vector<double> schedule_;  // ticks until each coming call, the next one first
+    int phase_ = kAtRest;
+    bool callPending_ = false;  // the ringing or answered call has a group waiting for it
+    bool ringing_ = false;
+    bool ringSounded_ = false;
+    double ringDelay_ = 0;
+    double ringTime_ = 0;
+    double progressStep_ = 0;
+    double progressTime_ = 0;
+    int progressFrame_ = 0;
+    float iconScale_ = 1.0f;
+    int iconDirection_ = 1;
+    bool poolUsed_[16] = {};
+    int lastBookedIndex_ = 0;
+    std::string restPicture_, ringPicture_, talkPicture_, activePicture_, progressPicture_;
 };

@@ -303,7 +303,7 @@ void CLevel::BuildQueue(const DayPlan& plan) {
 void CLevel::BuildCalls(const DayPlan& plan) {
     phone = std::make_unique<CPhone>();
     phone->SetQueue(peopleList.get());
-    phone->SetTableCount(static_cast<int>(tables.size()));
+    phone->SetTables(&tables);
     double ringAt = 0;
     for (const PlannedCall& call : plan.calls) {
         if (!FindTable(call.table)) continue;  // no such table: skipped, the time does not move
@@ -422,6 +422,7 @@ void CLevel::Update() {
     Services->cursor.SetObjectHovered(hoveredObject != nullptr);
     HandleClick();
     for (auto& f : flyScores) f->Update();
+    std::erase_if(flyScores, [](const std::unique_ptr<CFlyScore>& f) { return f->Finished(); });
     for (auto& t : tables) t->Update();
     waiter->Update();
     UpdateTargetGlow();
@@ -589,7 +590,6 @@ void CLevel::ApplyUpgrade(int kind) {
             drawList.push_back(reserveTables.front().get());
             tables.push_back(std::move(reserveTables.front()));
             reserveTables.erase(reserveTables.begin());
-            if (phone) phone->SetTableCount(static_cast<int>(tables.size()));
             break;
         case kUpgradePodium:
             if (podium) {
@@ -642,4 +642,7 @@ void CLevel::FoldState(StateTrace& trace) const {
     if (waiter) waiter->FoldState(trace);
     if (kitchen) kitchen->FoldState(trace);
     if (podium) podium->FoldState(trace);
+    if (phone) phone->FoldState(trace);
+    if (drive) drive->FoldState(trace);
+    if (cat) cat->FoldState(trace);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/sound.h"
 #include "audio/sound_catalogue.h"
+#include "audio/sound_clip.h"
 #include "game/data/tuning.h"
 #include "game/day/game_loop.h"
 #include "game/effects/fly_score.h"
@@ -34,6 +35,15 @@ public:
     int musicVolume() const override { return Services ? Services->sound.musicVolume() : 100; }
     void setMusicVolume(int percent) override {
         if (Services) Services->sound.setMusicVolume(percent);
+    }
+    void playEngine(int pan) override {
+        const int id = findSound("car");
+        if (Services && id >= 0) Services->sound.play(static_cast<SoundId>(id), pan, 1, true);
+    }
+    void panEngine(int pan) override {
+        const int id = findSound("car");
+        if (!Services || id < 0) return;
+        if (cSoundClip* clip = Services->sound.clip(static_cast<SoundId>(id))) clip->setStreamPan(pan, 1, -1);
     }
 };
 

@@ -20,6 +20,10 @@ public:
     // The music's volume in percent, as the podium lowers it while the waiter sings.
     virtual int musicVolume() const { return 100; }
     virtual void setMusicVolume(int /*percent*/) {}
+    // The car's engine: looping, panned -100 (left) .. 100 (right), re-panned as the car moves
+    // and stopped with stopSound("car").
+    virtual void playEngine(int /*pan*/) {}
+    virtual void panEngine(int /*pan*/) {}
 };
 
 // The effects in use: the recorder set here, or the run's objects.

@@ -48,6 +48,33 @@ void CBase::DrawAnimation(std::string_view path, AnimDesc& desc, Point2D at, uin
     drawAnim(Services->render, *sheet, desc, at.x, at.y, options);
 }
 
+void CBase::DrawAnimationMirrored(std::string_view path, AnimDesc& desc, Point2D at, uint32_t colour) {
+    if (!RenderPass) {
+        advanceFrame(desc, desc.animSpeed * SimStep, true, true);
+        return;
+    }
+    if (!Services || path.empty()) return;
+    AnimBitmap* sheet = Services->resources.getAnimBitmap(path);
+    if (!sheet) return;
+    AnimOptions options;
+    options.timeScale = 0;
+    options.sprite = centredSprite(colour);
+    options.sprite.mirror = true;
+    drawAnim(Services->render, *sheet, desc, at.x, at.y, options);
+}
+
+void CBase::DrawScaledPicture(std::string_view path, Point2D at, float scale, uint32_t colour) {
+    if (!RenderPass || !Services || path.empty()) return;
+    Bitmap* picture = Services->resources.getBitmap(path);
+    if (!picture) return;
+    SpriteOptions options = centredSprite(colour);
+    if (scale != 1.0f) {
+        options.scale = std::array<float, 2>{scale, scale};
+        options.linearFilter = true;
+    }
+    Services->render.drawSprite(*picture, at.x, at.y, options);
+}
+
 void CBase::DrawAnimationFrame(std::string_view path, const AnimDesc& desc, int frame, Point2D at, uint32_t colour) {
     AnimDesc still = desc;
     still.frame = frame;

@@ -58,6 +58,11 @@ public:
     // Plays the animation of a sheet (speed -1: the descriptor's own).
     static void DrawAnimation(std::string_view path, AnimDesc& desc, Point2D at, uint32_t colour = kOpaqueWhite,
                               bool loop = true, double speed = -1);
+    // The same, flipped left to right.
+    static void DrawAnimationMirrored(std::string_view path, AnimDesc& desc, Point2D at,
+                                      uint32_t colour = kOpaqueWhite);
+    // A picture scaled about its centre.
+    static void DrawScaledPicture(std::string_view path, Point2D at, float scale, uint32_t colour = kOpaqueWhite);
     // One frame of a sheet, leaving the descriptor where it is.
     static void DrawAnimationFrame(std::string_view path, const AnimDesc& desc, int frame, Point2D at,
                                    uint32_t colour = kOpaqueWhite);
