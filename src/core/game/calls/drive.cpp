@@ -1,6 +1,7 @@
 #include "game/calls/drive.h"
 
 #include "base/app_state.h"
+#include "engine/render.h"
 #include "game/customers/human.h"
 #include "game/customers/people_list.h"
 #include "game/data/init_game.h"
@@ -9,7 +10,9 @@
 #include "game/day/service_effects.h"
 #include "game/effects/game_particles.h"
 #include "game/model/counters.h"
+#include "game/model/game_services.h"
 #include "game/model/random.h"
+#include "resources/resource_manager.h"
 
 #include <cmath>
 
@@ -254,16 +257,27 @@ void CDrive::DrawBehindBackground() {
     DrawPicture(carPhase_ == kAtWindow ? windowBackCarPicture_ : windowBackPicture_, Tuning.drive.posWindowBack,
                 colour);
     DrawPicture(doorBackPicture_, Tuning.drive.posDoorBack, colour);
-    if (carPhase_ != kNoCar) DrawCar();
 }
 
+// The car's body with its colour mask added in the customer colour of the car.
 void CDrive::DrawCar() {
-    DrawPicture(carAngry_ ? carAngryPicture_ : carHappyPicture_, carPos_);
-    DrawPicture(carMaskPicture_, carPos_, CustomerColourArgb(carVariant_));
+    if (!RenderPass || !Services) return;
+    Bitmap* body = Services->resources.getBitmap(carAngry_ ? carAngryPicture_ : carHappyPicture_);
+    Bitmap* mask = Services->resources.getBitmap(carMaskPicture_);
+    if (!body || !mask) return;
+    SpriteOptions options;
+    options.centred = true;
+    options.colour = CustomerColourArgb(carVariant_);
+    Services->render.drawSpriteAdd(*body, *mask, carPos_.x, carPos_.y, options);
 }
 
+// The street cars, the car at the window, the window, its number, the wish and the mood.
 void CDrive::DrawInFrontOfBackground() {
+    const double lanes[2] = {Tuning.drive.posCar1Y, Tuning.drive.posCar2Y};
+    for (int lane = 0; lane < 2; ++lane)
+        if (laneMoving_[lane]) DrawPicture(kStreetCarPictures[laneVariant_[lane]], Point2D(laneX_[lane], lanes[lane]));
     if (!enabled_) return;
+    if (carPhase_ != kNoCar) DrawCar();
     const uint32_t colour = FadeColour(alpha);
     if (hovered || targetGlow)
         DrawAnimation(windowActivePicture_, Anims.driveWindowActive, position, colour);
@@ -272,9 +286,6 @@ void CDrive::DrawInFrontOfBackground() {
     DrawPicture(targetGlow ? kNumberActivePicture : kNumberPicture, Tuning.drive.posDriveNum, colour);
     DrawWish();
     if (carPhase_ == kAtWindow) DrawMood();
-    const double lanes[2] = {Tuning.drive.posCar1Y, Tuning.drive.posCar2Y};
-    for (int lane = 0; lane < 2; ++lane)
-        if (laneMoving_[lane]) DrawPicture(kStreetCarPictures[laneVariant_[lane]], Point2D(laneX_[lane], lanes[lane]));
 }
 
 // The order the car wants, or the dish it waits for.

@@ -30,9 +30,9 @@ public:
     void Update() override;
     // The parts inside the restaurant are drawn with the background (below); nothing here.
     void Draw() override {}
-    // The window and door seen through the wall and the car, behind the background.
+    // The window and door seen through the wall, behind the background.
     void DrawBehindBackground();
-    // The window, the number badge, the wish icon, the mood and the street cars.
+    // The street cars, the car, the window, the number badge, the wish icon and the mood.
     void DrawInFrontOfBackground();
     // 5 in state 4: the order was taken (the car waits for food). 5 in state 9: the dish was
     // served (the car pays and leaves). Other values are stored.
