@@ -17,7 +17,7 @@ void CachedPictureLookup(benchmark::State& state) {
     cResourceManager manager;
     PictureLoaders loaders;
     loaders.bitmap = [&](Bitmap& out, const std::string&) {
-        out.texture = device.createTexture(2, nullptr);
+        out.texture = device.createTexture(2, 2, nullptr);
         out.device = &device;
         return kLoadOk;
     };

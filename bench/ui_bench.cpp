@@ -17,7 +17,7 @@ namespace {
 
 class CountingDevice : public NullGraphicsDevice {
 public:
-    TextureId createTexture(int, const uint8_t*) override { return ++last; }
+    TextureId createTexture(int, int, const uint8_t*) override { return ++last; }
     void drawQuads(const DrawState&, const SpriteVertex* vertices, int quads) override {
         touched += vertices[quads * 4 - 1].x;
     }

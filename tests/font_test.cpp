@@ -36,7 +36,7 @@ class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         picture.width = picture.height = 48;
-        picture.side = 64;
+        picture.textureWidth = picture.textureHeight = 64;
         picture.uMax = picture.vMax = 0.75f;
         font.initFont("font.dds", &picture, "");  // no table path: not a font yet
         ASSERT_TRUE(font.readTable(bytes.data(), bytes.size()));

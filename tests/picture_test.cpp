@@ -1,9 +1,10 @@
-// Picture files (DDS formats, PNG, damaged files), textures of power-of-two sides, animation
+// Picture files (DDS formats, PNG, damaged files), textures of the pictures' own sizes, animation
 // sheets and their descriptors, and the frame stepping of drawAnim.
 #include "engine/anim_bitmap.h"
 #include "engine/dds.h"
 #include "engine/engine_error.h"
 #include "engine/png_image.h"
+#include "engine/render.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "recording_device.h"
@@ -128,26 +129,37 @@ TEST(PngReader, RoundTripsAndRefusesDamage) {
     EXPECT_NE(error.find("not a DDS or PNG"), std::string::npos);
 }
 
-TEST(Textures, SidesArePowersOfTwo) {
-    const struct {
-        int width, height, side;
-    } cases[] = {{100, 60, 128}, {2, 1, 2}, {1, 1, 2}, {128, 128, 128}, {129, 3, 256}, {3, 700, 1024}};
-    for (const auto& c : cases) EXPECT_EQ(textureSide(c.width, c.height), c.side) << c.width << "x" << c.height;
-
+TEST(Textures, TexturesTakeThePictureAsItIs) {
     RecordingDevice device;
     Bitmap bitmap;
-    std::vector<uint8_t> pixels(100 * 60 * 4, 0xFF);
+    std::vector<uint8_t> pixels(100 * 60 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7);
     ASSERT_TRUE(makeBitmap(bitmap, device, pixels.data(), 100, 60));
-    EXPECT_EQ(bitmap.side, 128);
-    EXPECT_FLOAT_EQ(bitmap.uMax, 0.78125f);
-    EXPECT_FLOAT_EQ(bitmap.vMax, 0.46875f);
-    const auto& texels = device.textures.at(bitmap.texture).rgba;
-    EXPECT_EQ(texels[(59 * 128 + 99) * 4 + 3], 0xFF);
-    EXPECT_EQ(texels[(59 * 128 + 100) * 4 + 3], 0) << "outside the picture the texture is transparent";
-    EXPECT_EQ(texels[(60 * 128 + 0) * 4 + 3], 0);
+    EXPECT_EQ(bitmap.textureWidth, 100);
+    EXPECT_EQ(bitmap.textureHeight, 60);
+    EXPECT_FLOAT_EQ(bitmap.uMax, 1.0f);
+    EXPECT_FLOAT_EQ(bitmap.vMax, 1.0f);
+    const auto& texture = device.textures.at(bitmap.texture);
+    EXPECT_EQ(texture.width, 100);
+    EXPECT_EQ(texture.height, 60);
+    EXPECT_EQ(texture.rgba, pixels);
 
-    device.maxSide = 64;
-    EXPECT_FALSE(makeBitmap(bitmap, device, pixels.data(), 100, 60)) << "larger than the device takes";
+    // A frame of the picture samples its own texels.
+    GE_Render render;
+    render.useDevice(&device);
+    render.setOneByOne(true);
+    SpriteOptions frame;
+    frame.sourceRect = PixelRect{50, 30, 100, 60};
+    render.drawSprite(bitmap, 400, 300, frame);
+    ASSERT_FALSE(device.calls.empty());
+    const SpriteVertex& topLeft = device.calls.back().vertices[0];
+    EXPECT_FLOAT_EQ(topLeft.u, 0.5f);
+    EXPECT_FLOAT_EQ(topLeft.v, 0.5f);
+
+    device.maxSide = 80;
+    EXPECT_FALSE(makeBitmap(bitmap, device, pixels.data(), 100, 60)) << "wider than the device takes";
+    EXPECT_FALSE(makeBitmap(bitmap, device, pixels.data(), 60, 100)) << "taller than the device takes";
+    EXPECT_TRUE(makeBitmap(bitmap, device, pixels.data(), 80, 75));
     device.maxSide = 4096;
     device.refuseTextures = true;
     EXPECT_FALSE(makeBitmap(bitmap, device, pixels.data(), 100, 60));
@@ -167,7 +179,7 @@ TEST(Textures, BitmapsGiveTheirTextureBack) {
     EXPECT_TRUE(device.textures.empty());
 }
 
-TEST(Sheets, PagesOfSquareTextures) {
+TEST(Sheets, PagesOfSquareTexturesAndAShortLastOne) {
     RecordingDevice device;
     std::vector<uint8_t> pixels(256 * 600 * 4, 0xFF);
     AnimBitmap sheet;
@@ -175,9 +187,17 @@ TEST(Sheets, PagesOfSquareTextures) {
     ASSERT_EQ(sheet.pages.size(), 3u);
     EXPECT_EQ(sheet.pageWidth, 256);
     EXPECT_EQ(sheet.pageHeight, 256);
-    const auto& last = device.textures.at(sheet.pages[2]).rgba;
-    EXPECT_EQ(last[(87 * 256) * 4 + 3], 0xFF) << "row 599 of the sheet";
-    EXPECT_EQ(last[(88 * 256) * 4 + 3], 0) << "below the sheet: transparent";
+    for (int page : {0, 1}) EXPECT_EQ(device.textures.at(sheet.pages[page]).height, 256);
+    const auto& last = device.textures.at(sheet.pages[2]);
+    EXPECT_EQ(last.height, 88) << "rows 512 to 599 of the sheet";
+    EXPECT_EQ(last.rgba.size(), 256u * 88 * 4);
+    // A frame on the short last page samples its rows by that page's own height.
+    const SpriteSource source = sheet.pageSource(2, 64, 44);
+    EXPECT_EQ(source.textureHeight, 88);
+    EXPECT_EQ(sheet.pageSource(1, 64, 44).textureHeight, 256);
+    EXPECT_TRUE(sheet.holds(2, PixelRect{0, 44, 64, 88}));
+    EXPECT_FALSE(sheet.holds(2, PixelRect{0, 88, 64, 132})) << "wholly below the sheet";
+    EXPECT_TRUE(sheet.holds(1, PixelRect{0, 212, 64, 256}));
     sheet.release();
     EXPECT_TRUE(device.textures.empty());
 }

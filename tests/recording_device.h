@@ -12,10 +12,10 @@ struct RecordedCall {
 
 class RecordingDevice : public NullGraphicsDevice {
 public:
-    TextureId createTexture(int side, const uint8_t* rgba) override {
+    TextureId createTexture(int width, int height, const uint8_t* rgba) override {
         if (refuseTextures) return 0;
         TextureId id = ++lastId;
-        textures[id] = {side, std::vector<uint8_t>(rgba, rgba + size_t(side) * side * 4)};
+        textures[id] = {width, height, std::vector<uint8_t>(rgba, rgba + size_t(width) * height * 4)};
         return id;
     }
     void destroyTexture(TextureId id) override { textures.erase(id); }
@@ -25,7 +25,7 @@ public:
     }
 
     struct Texture {
-        int side;
+        int width, height;
         std::vector<uint8_t> rgba;
     };
     std::map<TextureId, Texture> textures;

@@ -26,7 +26,7 @@ struct Corner {
 // Screen pixels (top-left origin, y down) of a vertex in the renderer's centred y-up space.
 Corner onScreen(const SpriteVertex& v) { return {v.x + 400.0f, 300.0f - v.y}; }
 
-const SpriteSource kTen{10, 10, 16, 10 / 16.0f, 10 / 16.0f};
+const SpriteSource kTen{10, 10, 16, 16, 10 / 16.0f, 10 / 16.0f};
 
 struct GeometryCase {
     const char* name;
@@ -157,7 +157,7 @@ protected:
         b.texture = 2;
         for (Bitmap* bitmap : {&a, &b}) {
             bitmap->width = bitmap->height = 8;
-            bitmap->side = 8;
+            bitmap->textureWidth = bitmap->textureHeight = 8;
             bitmap->uMax = bitmap->vMax = 1;
         }
     }

@@ -29,14 +29,14 @@ struct ManagerFixture : ::testing::Test {
         loaders.bitmap = [this](Bitmap& out, const std::string& path) {
             ++loads[path];
             if (!readFileBlock(path)) return ++failures[path], kLoadFailed;
-            out.texture = device.createTexture(2, nullptr);
+            out.texture = device.createTexture(2, 2, nullptr);
             out.device = &device;
             return kLoadOk;
         };
         loaders.animBitmap = [this](AnimBitmap& out, const std::string& path) {
             ++loads[path];
             if (!readFileBlock(path)) return ++failures[path], kLoadFailed;
-            out.pages = {device.createTexture(2, nullptr), device.createTexture(2, nullptr)};
+            out.pages = {device.createTexture(2, 2, nullptr), device.createTexture(2, 2, nullptr)};
             out.device = &device;
             return kLoadOk;
         };

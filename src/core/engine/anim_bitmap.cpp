@@ -23,6 +23,7 @@ AnimBitmap& AnimBitmap::operator=(AnimBitmap&& other) noexcept {
     pageWidth = other.pageWidth;
     pageHeight = other.pageHeight;
     textureSide = other.textureSide;
+    lastPageHeight = other.lastPageHeight;
     device = std::exchange(other.device, nullptr);
     return *this;
 }
@@ -40,18 +41,14 @@ bool makeAnimBitmap(AnimBitmap& out, GraphicsDevice& device, const uint8_t* rgba
     out.release();
     if (width < 1 || height < 1 || width > device.maxTextureSide()) return false;
     const int pageCount = (height + width - 1) / width;
-    const size_t pageBytes = static_cast<size_t>(width) * width * 4;
-    std::vector<uint8_t> page(pageBytes);
     out.device = &device;
     out.pageWidth = out.pageHeight = out.textureSide = width;
+    out.lastPageHeight = height - (pageCount - 1) * width;
     for (int i = 0; i < pageCount; ++i) {
+        // A page's rows follow each other in the sheet: each texture takes them where they lie.
         const int firstRow = i * width;
         const int rows = std::min(width, height - firstRow);
-        // Only the rows below the picture's end (on its last page) need clearing.
-        const size_t copied = static_cast<size_t>(rows) * width * 4;
-        std::memcpy(page.data(), rgba + static_cast<size_t>(firstRow) * width * 4, copied);
-        std::memset(page.data() + copied, 0, pageBytes - copied);
-        const TextureId texture = device.createTexture(width, page.data());
+        const TextureId texture = device.createTexture(width, rows, rgba + static_cast<size_t>(firstRow) * width * 4);
         if (!texture) {
             out.release();
             return false;
@@ -181,7 +178,7 @@ void drawFrame(GE_Render& render, const AnimBitmap& anim, const AnimBitmap* seco
     FrameCell cell;
     if (options.sprite.visible &&
         selectFrame(desc, anim.pageWidth, anim.pageHeight, static_cast<int>(anim.pages.size()), cell) &&
-        (!second || cell.page < static_cast<int>(second->pages.size()))) {
+        anim.holds(cell.page, cell.rect) && (!second || cell.page < static_cast<int>(second->pages.size()))) {
         SpriteOptions sprite = options.sprite;
         sprite.sourceRect = cell.rect;
         DrawState state;
@@ -193,7 +190,7 @@ void drawFrame(GE_Render& render, const AnimBitmap& anim, const AnimBitmap* seco
         } else {
             state.texture = anim.pages[cell.page];
         }
-        const SpriteSource source{desc.frameWidth, desc.frameHeight, anim.textureSide, 0, 0};
+        const SpriteSource source = anim.pageSource(cell.page, desc.frameWidth, desc.frameHeight);
         render.drawQuad(source, state, x, y, sprite);
     }
     advanceFrame(desc, speed * timeScale, options.loop, options.forward);

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-// Page i holds rows i x pageWidth to (i + 1) x pageWidth - 1 of the sheet, in the
-// top-left of a pageWidth x pageWidth texture. Owns its textures, like Bitmap.
+// Page i holds rows i x pageWidth to (i + 1) x pageWidth - 1 of the sheet: a texture pageWidth
+// wide and pageWidth high, except the last page, which is only as high as the rows left (a
+// sheet of one row of frames is mostly a short last page). Owns its textures, like Bitmap.
 class AnimBitmap {
 public:
     AnimBitmap() = default;
@@ -21,10 +22,20 @@ public:
     std::vector<TextureId> pages;
     int32_t pageWidth = 0;
     int32_t pageHeight = 0;
-    int32_t textureSide = 0;  // side of each page texture (= pageWidth)
+    int32_t textureSide = 0;     // width of each page texture, and height of all but the last
+    int32_t lastPageHeight = 0;  // height of the last page's texture
     GraphicsDevice* device = nullptr;
 
     void release();
+    // False for a frame that lies wholly below the sheet's last row (it shows nothing).
+    bool holds(int page, const PixelRect& frame) const {
+        return page + 1 < static_cast<int>(pages.size()) || frame.top < lastPageHeight;
+    }
+    // The texture a frame of `page` samples.
+    SpriteSource pageSource(int page, int32_t frameWidth, int32_t frameHeight) const {
+        const bool last = page + 1 == static_cast<int>(pages.size());
+        return {frameWidth, frameHeight, textureSide, last ? lastPageHeight : textureSide, 0, 0};
+    }
 };
 
 // One animation's frame grid and playback position, read from an INI section with a key

@@ -36,7 +36,8 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     texture = std::exchange(other.texture, 0);
     width = other.width;
     height = other.height;
-    side = other.side;
+    textureWidth = other.textureWidth;
+    textureHeight = other.textureHeight;
     uMax = other.uMax;
     vMax = other.vMax;
     rect = other.rect;
@@ -52,31 +53,21 @@ void Bitmap::release() {
     device = nullptr;
 }
 
-int textureSide(int width, int height) {
-    int largest = width > height ? width : height;
-    int side = 2;
-    while (side < largest) side *= 2;
-    return side;
-}
-
 bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int width, int height) {
     out.release();
     if (width < 1 || height < 1) return false;
-    const int side = textureSide(width, height);
-    if (side > device.maxTextureSide()) return false;
-    std::vector<uint8_t> texels(static_cast<size_t>(side) * side * 4, 0);
-    for (int row = 0; row < height; ++row)
-        std::memcpy(&texels[static_cast<size_t>(row) * side * 4], rgba + static_cast<size_t>(row) * width * 4,
-                    static_cast<size_t>(width) * 4);
-    const TextureId texture = device.createTexture(side, texels.data());
+    if (width > device.maxTextureSide() || height > device.maxTextureSide()) return false;
+    // A texture of the picture's size: no padding to a power of two, which took four times the
+    // memory of the pictures themselves and a copy of each.
+    const TextureId texture = device.createTexture(width, height, rgba);
     if (!texture) return false;
     out.texture = texture;
     out.device = &device;
     out.width = width;
     out.height = height;
-    out.side = side;
-    out.uMax = static_cast<float>(width) / side;
-    out.vMax = static_cast<float>(height) / side;
+    out.textureWidth = width;
+    out.textureHeight = height;
+    out.uMax = out.vMax = 1;
     out.rect = PixelRect{0, 0, width, height};
     return true;
 }

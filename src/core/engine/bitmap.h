@@ -1,6 +1,5 @@
 #pragma once
-// A picture as a texture: the image sits in the top-left corner of a square texture whose
-// side is a power of two; the rest of the texture is transparent black.
+// A picture as a texture of exactly its size (the devices take any width and height).
 #include "platform/graphics.h"
 
 #include <cstdint>
@@ -25,9 +24,10 @@ public:
     TextureId texture = 0;
     int32_t width = 0;  // picture size in pixels
     int32_t height = 0;
-    int32_t side = 0;                  // texture side in texels
-    float uMax = 0;                    // width / side
-    float vMax = 0;                    // height / side
+    int32_t textureWidth = 0;  // texture size in texels
+    int32_t textureHeight = 0;
+    float uMax = 0;                    // width / textureWidth
+    float vMax = 0;                    // height / textureHeight
     PixelRect rect;                    // (0, 0, width, height)
     GraphicsDevice* device = nullptr;  // the device that made the texture
 
@@ -38,12 +38,8 @@ public:
 inline constexpr int kLoadOk = 0;
 inline constexpr int kLoadFailed = -1;
 
-// Smallest power of two, at least 2, that holds max(width, height).
-int textureSide(int width, int height);
-
-// Makes a Bitmap of RGBA rows (top first) on the device: the picture in the top-left corner of
-// a transparent square texture. False when the size is out of the device's range or the
-// device refuses the texture.
+// Makes a Bitmap of RGBA rows (top first) on the device, a texture of the picture's own size.
+// False when the size is out of the device's range or the device refuses the texture.
 bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int width, int height);
 
 // The device the loaders make textures on: the one set here (the drawing device sets itself

@@ -76,12 +76,13 @@ bool spriteQuad(const SpriteSource& source, double x, double y, const SpriteOpti
     }
 
     float u0 = 0, v0 = 0, u1 = source.uMax, v1 = source.vMax;
-    if (options.sourceRect && source.side > 0) {
-        const float side = static_cast<float>(source.side);
-        u0 = rect.left / side;
-        v0 = rect.top / side;
-        u1 = rect.right / side;
-        v1 = rect.bottom / side;
+    if (options.sourceRect && source.textureWidth > 0 && source.textureHeight > 0) {
+        const float texelsAcross = static_cast<float>(source.textureWidth);
+        const float texelsDown = static_cast<float>(source.textureHeight);
+        u0 = rect.left / texelsAcross;
+        v0 = rect.top / texelsDown;
+        u1 = rect.right / texelsAcross;
+        v1 = rect.bottom / texelsDown;
     }
     const float u[4] = {u0, u1, u1, u0};
     const float v[4] = {v0, v0, v1, v1};

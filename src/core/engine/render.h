@@ -35,14 +35,16 @@ struct SpriteOptions {
     std::optional<std::array<float, 8>> cornerOffsets = std::nullopt;  // (dx, dy) per corner, y up
 };
 
-// The texture a quad samples: picture size, texture side and the used part of the texture.
+// The texture a quad samples: picture size, texture size and the used part of the texture.
 struct SpriteSource {
     int32_t width = 0, height = 0;
-    int32_t side = 0;
+    int32_t textureWidth = 0, textureHeight = 0;
     float uMax = 0, vMax = 0;
 };
 
-inline SpriteSource spriteSource(const Bitmap& b) { return {b.width, b.height, b.side, b.uMax, b.vMax}; }
+inline SpriteSource spriteSource(const Bitmap& b) {
+    return {b.width, b.height, b.textureWidth, b.textureHeight, b.uMax, b.vMax};
+}
 
 // The four corners of a sprite (screen position x, y, top-left origin, y down), in the
 // renderer's centred y-up space. False (and nothing written) when not visible.

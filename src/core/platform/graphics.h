@@ -49,9 +49,9 @@ public:
     virtual void endScene() = 0;
     virtual void present() = 0;
 
-    // Textures: rgba holds side x side texels, 4 bytes each (R, G, B, A), rows top to bottom.
+    // Textures: rgba holds width x height texels, 4 bytes each (R, G, B, A), rows top to bottom.
     // 0 when the device cannot make it.
-    virtual TextureId createTexture(int side, const uint8_t* rgba) = 0;
+    virtual TextureId createTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
     // The largest texture side the device takes.
     virtual int maxTextureSide() const = 0;
@@ -81,7 +81,7 @@ public:
     void clear(uint32_t) override {}
     void endScene() override {}
     void present() override {}
-    TextureId createTexture(int, const uint8_t*) override { return ++lastTexture_; }
+    TextureId createTexture(int, int, const uint8_t*) override { return ++lastTexture_; }
     void destroyTexture(TextureId) override {}
     int maxTextureSide() const override { return 16384; }
     void drawQuads(const DrawState&, const SpriteVertex*, int) override {}

@@ -76,7 +76,9 @@ void cAnimPicture::DrawSheet(GE_Render& render, const std::string& sheet) const 
     desc.frameWidth = frameWidth_;
     desc.frameHeight = frameHeight_;
     FrameCell cell;
-    if (!selectFrame(desc, anim->pageWidth, anim->pageHeight, static_cast<int>(anim->pages.size()), cell)) return;
+    if (!selectFrame(desc, anim->pageWidth, anim->pageHeight, static_cast<int>(anim->pages.size()), cell) ||
+        !anim->holds(cell.page, cell.rect))
+        return;
     SpriteOptions options;
     options.centred = true;
     options.colour = color_;
@@ -87,7 +89,7 @@ void cAnimPicture::DrawSheet(GE_Render& render, const std::string& sheet) const 
     }
     DrawState state;
     state.texture = anim->pages[static_cast<size_t>(cell.page)];
-    const SpriteSource source{frameWidth_, frameHeight_, anim->textureSide, 0, 0};
+    const SpriteSource source = anim->pageSource(cell.page, frameWidth_, frameHeight_);
     render.drawQuad(source, state, x_, y_, options);
 }
 

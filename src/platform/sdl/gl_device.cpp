@@ -40,8 +40,8 @@ void GlContextDevice::clear(uint32_t argb) {
     if (renderer_) renderer_->clear(argb);
 }
 
-TextureId GlContextDevice::createTexture(int side, const uint8_t* rgba) {
-    return renderer_ ? renderer_->createTexture(side, rgba) : 0;
+TextureId GlContextDevice::createTexture(int width, int height, const uint8_t* rgba) {
+    return renderer_ ? renderer_->createTexture(width, height, rgba) : 0;
 }
 
 void GlContextDevice::destroyTexture(TextureId texture) {

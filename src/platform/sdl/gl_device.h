@@ -15,7 +15,7 @@ public:
     void beginScene() override;
     void clear(uint32_t argb) override;
     void endScene() override {}
-    TextureId createTexture(int side, const uint8_t* rgba) override;
+    TextureId createTexture(int width, int height, const uint8_t* rgba) override;
     void destroyTexture(TextureId texture) override;
     int maxTextureSide() const override;
     void drawQuads(const DrawState& state, const SpriteVertex* vertices, int quadCount) override;

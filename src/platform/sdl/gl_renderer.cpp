@@ -292,15 +292,15 @@ bool GlRenderer::readBackBuffer(std::vector<uint8_t>& rgba) {
     return gl_.GetError() == GL_NO_ERROR;
 }
 
-TextureId GlRenderer::createTexture(int side, const uint8_t* rgba) {
-    if (!ready() || side < 1 || side > maxTextureSide_) return 0;
+TextureId GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+    if (!ready() || width < 1 || height < 1 || width > maxTextureSide_ || height > maxTextureSide_) return 0;
     while (gl_.GetError() != GL_NO_ERROR) {}
     GLuint texture = 0;
     gl_.GenTextures(1, &texture);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindTexture(GL_TEXTURE_2D, texture);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     stateBound_ = false;
     if (gl_.GetError() != GL_NO_ERROR) {
         gl_.DeleteTextures(1, &texture);

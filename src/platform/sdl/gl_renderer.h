@@ -55,7 +55,7 @@ public:
     void finishFrame();
     bool readBackBuffer(std::vector<uint8_t>& rgba);
 
-    TextureId createTexture(int side, const uint8_t* rgba);
+    TextureId createTexture(int width, int height, const uint8_t* rgba);
     void destroyTexture(TextureId texture);
     int maxTextureSide() const { return maxTextureSide_; }
 
