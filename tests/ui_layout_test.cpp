@@ -219,9 +219,9 @@ TEST_F(LayoutTest, PicturesDrawWholeOrClippedTintedAndTurned) {
     EXPECT_EQ(whole[0].width, 64);
     EXPECT_EQ(whole[0].height, 40);
     EXPECT_EQ(whole[0].colour, 0xFFFFFFFFu);
-    // The clipped one samples (0, 0)-(30, 24) of the 64-texel texture, at half alpha.
+    // The clipped one samples (0, 0)-(30, 24) of the 64 x 40 texture, at half alpha.
     EXPECT_FLOAT_EQ(whole[1].u1, 30.0f / 64);
-    EXPECT_FLOAT_EQ(whole[1].v1, 24.0f / 64);
+    EXPECT_FLOAT_EQ(whole[1].v1, 24.0f / 40);
     EXPECT_EQ(whole[1].colour, 0x80FFFFFFu);
     EXPECT_NE(whole[1].width, 30) << "scaled and turned";
 }
