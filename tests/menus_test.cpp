@@ -100,7 +100,6 @@ struct Menus : ::testing::Test {
         FrameStep = 1;
         resetAppState();
         ResetGameCounters();
-        EndRequests = {};
         HighScoreTable = 0;
     }
     void TearDown() override {
@@ -296,7 +295,7 @@ TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {
     LevelIndex = 4;
     TotalScore = 1200;
     Stars = 5;
-    EndRequests.keepDay = true;
+    KeepDayRequest = true;
     menus->ParentShown();
     menus->ParentActivated();
     frames(3);
@@ -307,7 +306,7 @@ TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {
     EXPECT_EQ(ann.savedScore, 1200);
     EXPECT_EQ(ann.savedStars, 3);
     EXPECT_EQ(TotalScore, 0);
-    EXPECT_FALSE(EndRequests.keepDay);
+    EXPECT_FALSE(KeepDayRequest);
     // The kept day reached the save file.
     {
         cSettings reread(dir);
@@ -326,8 +325,8 @@ TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {
     EXPECT_EQ(Stars, 3);
     AppMode = 0;
     TotalScore = 1500;
-    EndRequests.dropSavedDay = true;
-    EndRequests.highScoreEntry = true;
+    DropSavedDayRequest = true;
+    HighScoreRequest = true;
     menus->ParentShown();
     menus->ParentActivated();
     frames(3);
@@ -339,7 +338,7 @@ TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {
     EXPECT_EQ(settings->HighScore(0, 0), 1500);
     EXPECT_EQ(settings->HighScoreName(0, 0), u"Ann");
     EXPECT_EQ(TotalScore, 0);
-    EXPECT_FALSE(EndRequests.highScoreEntry);
+    EXPECT_FALSE(HighScoreRequest);
     // Coming back once more changes nothing: the requests were taken.
     menus->HighscoreMenu().Leave();
     frames(3);

@@ -1043,7 +1043,7 @@ std::vector<MenuPicture> menuSet(const GamePictures& game = {}) {
     set.push_back({m + "card_name.dds", 460, 250, drawNameCard});
     set.push_back({m + "card_exists.dds", 460, 250, [](cairo_t* cr) { drawIconCard(cr, false); }});
     set.push_back({m + "card_delete.dds", 460, 250, [](cairo_t* cr) { drawIconCard(cr, true); }});
-    set.push_back({m + "card_continue.dds", 480, 390, [](cairo_t* cr) { drawCard(cr, 480, 390); }});
+    set.push_back({m + "card_continue.dds", 540, 390, [](cairo_t* cr) { drawCard(cr, 540, 390); }});
     set.push_back({m + "card_players.dds", 460, 430, [](cairo_t* cr) { drawCard(cr, 460, 430); }});
     set.push_back({m + "card_options.dds", 500, 380, [](cairo_t* cr) { drawCard(cr, 500, 380); }});
     set.push_back({m + "card_scores.dds", 520, 470, [](cairo_t* cr) {

@@ -51,4 +51,16 @@ shown=$("$build/tumblewick-tool" save show "$work/tour/data.ssp")
 has "$shown" '"name": "Ann"' '"currentProfile": 0' '"soundVolume": 50' '"musicVolume": 100' \
   '"hasSavedDay": 1' '"savedDay": 0'
 case "$shown" in *'"name": "Bob"'*) fail "the removed player is still saved";; esac
+
+# An endless shift left by the pause panel with 1200 points: back in the menus the high-score
+# table opens with Ann's entry, which the save keeps in the endless table (and only there).
+summary=$("$game" --headless --frames 1600 --summary --seed 3 --user-dir "$work/score" --data-dir "$build" \
+  --input "$here/fixtures/menus_endless_score.input")
+echo "$summary"
+has "$summary" '"mode":"menus"'
+has "$(sed -n '/Pause panel opens/,$p' "$work/score/Varnoc.log")" "Menus: the high-score menu opens"
+shown=$("$build/tumblewick-tool" save show "$work/score/data.ssp")
+tables=$(echo "$shown" | tr -d ' \n')
+has "$tables" '"table":"endless","entries":[{"name":"Ann","score":1200}'
+has "$tables" '"table":"career","entries":[{"name":"---","score":0}'
 echo "menus_first_run: ok"

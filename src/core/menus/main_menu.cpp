@@ -100,8 +100,7 @@ void cMainMenu::AfterAppearStep(double) { RefreshEndlessButton(); }
 void cMainMenu::FinishLeftGame() {
     if (!returnPending_) return;
     returnPending_ = false;
-    GameEndRequests requests = EndRequests;
-    EndRequests = {};
+    const GameEndRequests requests = TakeEndRequests();
     cSettings* settings = menus_.Settings();
     ProfileRecord* profile = settings ? settings->CurrentProfile() : nullptr;
     const bool career = PlayMode == 0;

@@ -3,6 +3,10 @@
 #include "game/day/game_loop.h"
 #include "game/model/counters.h"
 
-GameEndRequests EndRequests;
+GameEndRequests TakeEndRequests() {
+    const GameEndRequests requests{HighScoreRequest, KeepDayRequest, DropSavedDayRequest};
+    HighScoreRequest = KeepDayRequest = DropSavedDayRequest = false;
+    return requests;
+}
 
 int CurrentCareerDay() { return WorldIndex * kDaysPerWorld + LevelIndex; }
