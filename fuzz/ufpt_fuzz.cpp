@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static GE_Render render;
     render.useDevice(&device);
     Bitmap picture;
-    picture.width = picture.height = picture.side = 64;
+    picture.width = picture.height = picture.textureWidth = picture.textureHeight = 64;
     picture.uMax = picture.vMax = 1;
     cFont font;
     font.initFont("fuzz.dds", &picture, "");
