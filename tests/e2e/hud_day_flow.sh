@@ -44,8 +44,9 @@ echo "$passed"
 [ "$(field "$passed" days_passed)" = 1 ] || { echo "hud_day_flow: the day was not passed"; exit 1; }
 [ "$(field "$passed" total_score)" = 1400 ] || { echo "hud_day_flow: the day's score was not kept"; exit 1; }
 
-# Day 1 to day 2 of a --days 2 run: the results panel's button (400, 430) carries the game to
-# day 2, whose own start panel waits for Play again; without the button the game stays on day 1.
+# Day 2 to day 3 of a --days 2 run (career days 1 and 2; the first day's tutorial keeps its queue
+# open at closing time, so it is left out here): the results panel's button (400, 430) carries the
+# game to day 3, whose own start panel waits for Play again; without the button the game stays.
 {
     click 80 400 430
     keys 250 MIRVOSTAPEX
@@ -54,18 +55,18 @@ echo "$passed"
 } > "$work/results.txt"
 { cat "$work/results.txt"; click 900 400 430; } > "$work/day2.txt"
 rm -rf "$work/user"
-second=$(run --day 0 --days 2 --frames 1400 --input "$work/day2.txt")
+second=$(run --day 1 --days 2 --frames 1400 --input "$work/day2.txt")
 echo "$second"
-[ "$(field "$second" day)" = 1 ] || { echo "hud_day_flow: the results panel did not lead to day 2"; exit 1; }
-[ "$(field "$second" days_passed)" = 1 ] && [ "$(field "$second" total_score)" = 450 ] ||
-    { echo "hud_day_flow: day 1 was not counted as passed"; exit 1; }
+[ "$(field "$second" day)" = 2 ] || { echo "hud_day_flow: the results panel did not lead to day 3"; exit 1; }
+[ "$(field "$second" days_passed)" = 1 ] && [ "$(field "$second" total_score)" = 1100 ] ||
+    { echo "hud_day_flow: day 2 was not counted as passed"; exit 1; }
 [ "$(grep -c '^In-game interface: Start panel opens$' "$work/user/Varnoc.log")" = 2 ] ||
-    { echo "hud_day_flow: day 2 did not open its start panel"; exit 1; }
-waiting=$(run --day 0 --days 2 --frames 1400 --input "$work/results.txt")
-[ "$(field "$waiting" ticks)" -lt "$(field "$second" ticks)" ] || { echo "hud_day_flow: day 2 ran before Play"; exit 1; }
+    { echo "hud_day_flow: day 3 did not open its start panel"; exit 1; }
+waiting=$(run --day 1 --days 2 --frames 1400 --input "$work/results.txt")
+[ "$(field "$waiting" ticks)" -lt "$(field "$second" ticks)" ] || { echo "hud_day_flow: day 3 ran before Play"; exit 1; }
 head -n -3 "$work/results.txt" > "$work/stay.txt"
-stayed=$(run --day 0 --days 2 --frames 1400 --input "$work/stay.txt")
-[ "$(field "$stayed" day)" = 0 ] && [ "$(field "$stayed" days_played)" = 1 ] ||
+stayed=$(run --day 1 --days 2 --frames 1400 --input "$work/stay.txt")
+[ "$(field "$stayed" day)" = 1 ] && [ "$(field "$stayed" days_played)" = 1 ] ||
     { echo "hud_day_flow: the game moved on without the results panel's button"; exit 1; }
 
 # Without Play the day never starts: no game time passes under the start panel.

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/input.h"
 #include "game/data/init_game.h"
+#include "game/day/tutorial.h"
 #include "game/model/counters.h"
 #include "game/model/game_services.h"
 #include "game/model/random.h"
@@ -19,20 +20,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kTutorialDays[] = {0, 9, 11, 12, 16};
-
-bool isTutorialDay(int day) {
-    for (int d : kTutorialDays)
-        if (d == day) return true;
-    return false;
-}
-
-// The hint tutorial of each tutorial day and the last of its hints shown.
-struct TutorialHints {
-    int day, tutorial, lastHint;
-};
-constexpr TutorialHints kTutorialHints[] = {{0, 0, 23}, {9, 3, 0}, {11, 5, 1}, {12, 4, 0}, {16, 1, 5}};
 
 // Tutorial days 0 and 16 keep the guests patient and the service slow.
 bool relaxedTutorialDay(bool tutorialDay) { return tutorialDay && (LevelIndex == 0 || LevelIndex == 16); }
@@ -172,7 +159,9 @@ void CLevel::ResetDay() {
 void CLevel::BuildDay() {
     ResetDay();
     const bool endless = PlayMode == 1;
-    tutorialDay = !endless && WorldIndex == 0 && isTutorialDay(LevelIndex) && !QuickStart;
+    // The guided days of the first world, however the career reached them (also --day); a quick
+    // start of a named pack has none.
+    tutorialDay = !endless && WorldIndex == 0 && FindTutorialDay(LevelIndex) != nullptr && !QuickStart;
     hintStep = -1;
 
     std::string packPath = LevelPackPath(endless, WorldIndex);
@@ -408,7 +397,7 @@ void CLevel::Update() {
             LevelClock = 0;
             peopleList->SetOpen(false);
         }
-        if (tutorialDay) ShowTutorialHint();
+        if (tutorialDay) RunTutorialStep(*this);
     } else {
         endlessTimer += SimStep;
         // A speed-up delay of 0 or less means no speed-up.
@@ -438,16 +427,6 @@ void CLevel::Update() {
     cat->Update();
     RenderPass = false;
     Draw();
-}
-
-// The current step's hint stays on the hint panel: shown again on the next step after it closed.
-void CLevel::ShowTutorialHint() {
-    for (const TutorialHints& t : kTutorialHints) {
-        if (t.day != LevelIndex) continue;
-        if (hintStep < 0 || hintStep > t.lastHint || RestartRequest) return;
-        if (!Services->hud.HintDisplayed()) Services->hud.ShowHint(t.tutorial, hintStep);
-        return;
-    }
 }
 
 void CLevel::RunIntroduction() {

@@ -51,7 +51,6 @@ public:
     CTable* FindTable(int number);
     bool IsEmpty() const;
     void NextHint();
-    void ShowTutorialHint();
     void PreviousHint();
     // Folds the state of every object into the trace.
     void FoldState(StateTrace& trace) const;

@@ -57,7 +57,8 @@ bool CKitchen::AllPlacesEmpty() const {
 
 cPlace* CKitchen::PickPlace(bool hover) {
     for (int i = kPlaces - 1; i >= 0; --i) places_[i].hovered = false;
-    if (!hover) return nullptr;
+    // A locked kitchen (a guided day's step) lets no dish be picked.
+    if (!hover || locked) return nullptr;
     const Point2D size = DishSize();
     const PickRect& r = Tuning.kitchen.rect;
     for (int i = kPlaces - 1; i >= 0; --i) {
