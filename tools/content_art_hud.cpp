@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content_art_hints.h"
 #include "content_cairo.h"
 #include "content_commands.h"
 #include "content_dds.h"
@@ -670,101 +672,6 @@ void drawUpgrade(cairo_t* cr, int kind, int level) {
     }
 }
 
-// ---- Hints ------------------------------------------------------------------------------------------
-
-struct HintCard {
-    int tutorial, index;
-    std::vector<std::string> lines;
-};
-
-// The words of every tutorial hint, one card each.
-const std::vector<HintCard>& hintCards() {
-    static const std::vector<HintCard> cards = {
-        {0, 0, {"Guests are here!", "Drag the group onto the table."}},
-        {0, 1, {"Let go over the table", "to seat them."}},
-        {0, 2, {"They are reading the menu.", "Click the table when they wave."}},
-        {0, 3, {"Click the table", "to take their order."}},
-        {0, 4, {"Take the order to", "the kitchen board."}},
-        {0, 5, {"The cook is at work.", "The dish comes to the counter."}},
-        {0, 6, {"The dish is ready:", "click it on the counter."}},
-        {0, 7, {"Now click the table", "to serve it."}},
-        {0, 8, {"Enjoy! When they wave", "again, they want to pay."}},
-        {0, 9, {"Click the table", "to collect the money."}},
-        {0, 10, {"Well done!", "The guests are leaving."}},
-        {0, 11, {"Dirty plates: click", "the table to clear them."}},
-        {0, 12, {"Drop the plates", "in the bin."}},
-        {0, 13, {"More guests are coming.", "Seat them too."}},
-        {0, 14, {"Give every table", "its guests."}},
-        {0, 15, {"Take an order", "from a table."}},
-        {0, 16, {"Two hands: take", "the second order too."}},
-        {0, 17, {"Hand both orders in", "at the kitchen board."}},
-        {0, 18, {"Pick up", "both dishes."}},
-        {0, 19, {"Serve each table", "its own dish."}},
-        {0, 20, {"Wait until every", "table waves to pay."}},
-        {0, 21, {"Collect the money", "from every table."}},
-        {0, 22, {"Carry both plates", "at once to the bin."}},
-        {0, 23, {"You run the place now!", "Reach the goal by closing time."}},
-        {1, 0, {"A full house!", "Seat every group."}},
-        {1, 1, {"Take every order,", "then hand them in."}},
-        {1, 2, {"Serve every table", "its dish."}},
-        {1, 3, {"Collect", "every bill."}},
-        {1, 4, {"Clear all", "the tables."}},
-        {1, 5, {"The stations are open", "again. Good luck!"}},
-        {2, 0, {"Watch the hearts:", "happy guests tip more."}},
-        {3, 0, {"A car at the window!", "Click it to take the order."}},
-        {4, 0, {"Guests getting restless?", "Sing for them on the stage."}},
-        {5, 0, {"The phone rings! Answer", "it to book a VIP table."}},
-        {5, 1, {"Seat the VIP group", "at the reserved table."}},
-    };
-    return cards;
-}
-
-constexpr int kHintW = 300, kHintH = 84;
-
-void drawHintCard(cairo_t* cr, const HintCard& card) {
-    roundRect(cr, 6, 8, kHintW - 10, kHintH - 12, 14);
-    set(cr, {0.15, 0.08, 0.05}, 0.28);
-    cairo_fill(cr);
-    roundRect(cr, 3, 3, kHintW - 10, kHintH - 12, 14);
-    paint(cr, kPaper, 3, kHintH - 9, 2.5);
-    ellipse(cr, 24, 24, 13, 13);  // an "i" badge
-    paint(cr, kSky, 11, 37, 2);
-    words(cr, "!", 24, 24, 16, kPaper, 1.5);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 13);
-    const double top = (kHintH - 9) / 2.0 - (card.lines.size() - 1) * 10.0;
-    for (size_t i = 0; i < card.lines.size(); ++i) {
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, card.lines[i].c_str(), &e);
-        cairo_move_to(cr, 42 + (kHintW - 56 - e.width) / 2 - e.x_bearing, top + i * 20 - e.height / 2 - e.y_bearing);
-        set(cr, {0.29, 0.18, 0.12});
-        cairo_show_text(cr, card.lines[i].c_str());
-    }
-}
-
-// The hint arrow, pointing down, bobbing over eight frames.
-void drawArrowFrame(cairo_t* cr, double x, int frame) {
-    const double bob = 6 * std::sin(2 * M_PI * frame / 8);
-    cairo_save(cr);
-    cairo_rectangle(cr, x, 0, 48, 64);
-    cairo_clip(cr);
-    cairo_translate(cr, x + 24, 30 + bob);
-    cairo_move_to(cr, -8, -24);
-    cairo_line_to(cr, 8, -24);
-    cairo_line_to(cr, 8, 2);
-    cairo_line_to(cr, 18, 2);
-    cairo_line_to(cr, 0, 22);
-    cairo_line_to(cr, -18, 2);
-    cairo_line_to(cr, -8, 2);
-    cairo_close_path(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    paint(cr, kTomato, -24, 22, 2.5);
-    cairo_rectangle(cr, -5, -21, 4, 20);
-    set(cr, {1, 1, 1}, 0.4);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
 // ---- The set ----------------------------------------------------------------------------------------
 
 struct HudPicture {
@@ -832,12 +739,8 @@ std::vector<HudPicture> hudSet() {
                    }});
     set.push_back(
         {g + "logo_upgrade.dds", 400, 64, [](cairo_t* cr) { ribbon(cr, 400, 64, kLeaf, "Grow your restaurant"); }});
-    for (const HintCard& card : hintCards())
-        set.push_back({g + "hints/hint" + std::to_string(card.tutorial + 1) + "_" + std::to_string(card.index) + ".dds",
-                       kHintW, kHintH, [card](cairo_t* cr) { drawHintCard(cr, card); }});
-    set.push_back({g + "hints/arrow.dds", 384, 64, [](cairo_t* cr) {
-                       for (int f = 0; f < 8; ++f) drawArrowFrame(cr, f * 48, f);
-                   }});
+    for (HintPicture& hint : hintPictures(g + "hints/"))
+        set.push_back({std::move(hint.path), hint.width, hint.height, std::move(hint.draw)});
     return set;
 }
 
