@@ -139,10 +139,11 @@ void cHintPanel::Reset() {
     Hide();
 }
 
-// The arrows' sheet and the pictures of the first two tutorials, kept while the game runs.
+// The arrows' sheet and the pictures of every tutorial (tutorials 3 to 6 belong to the guided
+// days too), kept while the game runs: showing a hint never reads a file mid-day.
 void cHintPanel::AcquireHintResources() {
     acquireViewPicture(arrows_[0]->GetPicture());
-    for (int t = 0; t < 2; ++t)
+    for (int t = 0; t < kTutorials; ++t)
         for (const Hint& hint : tutorials_[t]) acquireViewPicture(hint.picture);
 }
 
