@@ -189,6 +189,27 @@ struct Sheet {
     std::string ini, section, prefix, picture;
 };
 
+// The animation sheets of one world's picture set (under folder w).
+void addWorldSheets(std::vector<Sheet>& s, const std::string& w) {
+    s.push_back({"tables.ini", "PLATE", "PLATE", w + "items/plate_anim.dds"});
+    s.push_back({"trash.ini", "ANIM", "TRASH", w + "trash/trash.dds"});
+    s.push_back({"trash.ini", "ANIM", "ACTIVE_TRASH", w + "trash/trash_active.dds"});
+    s.push_back({"order.ini", "ANIM", "ORDER", w + "order/order.dds"});
+    s.push_back({"order.ini", "ANIM", "ORDER_ACTIVE", w + "order/order_active.dds"});
+    s.push_back({"drink_station.ini", "ANIM", "DRINK", w + "drink_station/drink_station.dds"});
+    s.push_back({"drink_station.ini", "ANIM", "DRINK_ACTIVE", w + "drink_station/drink_active.dds"});
+    s.push_back({"snack_station.ini", "ANIM", "SNACK", w + "snack_station/snack_station.dds"});
+    s.push_back({"snack_station.ini", "ANIM", "SNACK_ACTIVE", w + "snack_station/snack_active.dds"});
+    s.push_back({"podium.ini", "ANIM", "PODIUM_GLOW", w + "podium/podium_active.dds"});
+    s.push_back({"phone.ini", "ANIM", "PHONE_WITH_HANDSET", w + "phone/phone_with_handset.dds"});
+    s.push_back({"phone.ini", "ANIM", "PHONE_WITHOUT_HANDSET", w + "phone/phone_without_handset.dds"});
+    s.push_back({"phone.ini", "ANIM", "PHONE_RING", w + "phone/phone_ring.dds"});
+    s.push_back({"phone.ini", "ANIM", "PROGRESS", w + "phone/progress.dds"});
+    s.push_back({"drive.ini", "ANIM", "WINDOW_ACTIVE", w + "drive/window_active.dds"});
+    s.push_back({"cook.ini", "POT", "POT", w + "kitchen/pot.dds"});
+    s.push_back({"cook.ini", "REFRIGERATOR", "REFRIGERATOR", w + "kitchen/refr_door.dds"});
+}
+
 std::vector<Sheet> catalogueSheets() {
     std::vector<Sheet> s;
     const std::pair<const char*, const char*> standing[] = {
@@ -230,24 +251,7 @@ std::vector<Sheet> catalogueSheets() {
                                {"STAND_UP", "stand_up"},
                                {"TAIL", "tail"}})
         s.push_back({"cat.ini", p, p, std::string("data/game/characters/cat/") + f + ".dds"});
-    const std::string w = "data/game/worlds/1/";
-    s.push_back({"tables.ini", "PLATE", "PLATE", w + "items/plate_anim.dds"});
-    s.push_back({"trash.ini", "ANIM", "TRASH", w + "trash/trash.dds"});
-    s.push_back({"trash.ini", "ANIM", "ACTIVE_TRASH", w + "trash/trash_active.dds"});
-    s.push_back({"order.ini", "ANIM", "ORDER", w + "order/order.dds"});
-    s.push_back({"order.ini", "ANIM", "ORDER_ACTIVE", w + "order/order_active.dds"});
-    s.push_back({"drink_station.ini", "ANIM", "DRINK", w + "drink_station/drink_station.dds"});
-    s.push_back({"drink_station.ini", "ANIM", "DRINK_ACTIVE", w + "drink_station/drink_active.dds"});
-    s.push_back({"snack_station.ini", "ANIM", "SNACK", w + "snack_station/snack_station.dds"});
-    s.push_back({"snack_station.ini", "ANIM", "SNACK_ACTIVE", w + "snack_station/snack_active.dds"});
-    s.push_back({"podium.ini", "ANIM", "PODIUM_GLOW", w + "podium/podium_active.dds"});
-    s.push_back({"phone.ini", "ANIM", "PHONE_WITH_HANDSET", w + "phone/phone_with_handset.dds"});
-    s.push_back({"phone.ini", "ANIM", "PHONE_WITHOUT_HANDSET", w + "phone/phone_without_handset.dds"});
-    s.push_back({"phone.ini", "ANIM", "PHONE_RING", w + "phone/phone_ring.dds"});
-    s.push_back({"phone.ini", "ANIM", "PROGRESS", w + "phone/progress.dds"});
-    s.push_back({"drive.ini", "ANIM", "WINDOW_ACTIVE", w + "drive/window_active.dds"});
-    s.push_back({"cook.ini", "POT", "POT", w + "kitchen/pot.dds"});
-    s.push_back({"cook.ini", "REFRIGERATOR", "REFRIGERATOR", w + "kitchen/refr_door.dds"});
+    for (int world = 1; world <= 3; ++world) addWorldSheets(s, "data/game/worlds/" + std::to_string(world) + "/");
     s.push_back({"game_effect.ini", "COINS", "COINS", "data/game/effects/coin_silver.dds"});
     s.push_back({"game_effect.ini", "COINS", "COINS", "data/game/effects/coin_gold.dds"});
     s.push_back({"game_effect.ini", "GOAL", "GOAL_MESSAGE", "data/game/interface/messages/goal.dds"});
@@ -651,11 +655,11 @@ TEST_P(LevelPacks, EveryRecordDumpsToItsSource) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, LevelPacks,
-                         ::testing::Values(PackCase{"packs/1/0.qlp", 20, "world1"},
-                                           PackCase{"packs/1/endless.qlp", 1, "endless1"},
-                                           PackCase{"packs/2/endless.qlp", 1, "endless2"},
-                                           PackCase{"packs/3/endless.qlp", 1, "endless3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Packs, LevelPacks,
+    ::testing::Values(PackCase{"packs/1/0.qlp", 20, "world1"}, PackCase{"packs/2/0.qlp", 20, "world2"},
+                      PackCase{"packs/3/0.qlp", 20, "world3"}, PackCase{"packs/1/endless.qlp", 1, "endless1"},
+                      PackCase{"packs/2/endless.qlp", 1, "endless2"}, PackCase{"packs/3/endless.qlp", 1, "endless3"}));
 
 TEST(ContentPack, TutorialDaysHaveWhatTheirHintsWaitFor) {
     const std::vector<Day> days = readPack("packs/1/0.qlp");

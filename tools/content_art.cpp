@@ -23,6 +23,8 @@ namespace content {
 art::ArtList art::artSet(const art::ArtContext& context) {
     art::ArtList list;
     art::addRoomArt(list, context);
+    art::addBistroRoomArt(list, context);
+    art::addSeaRoomArt(list, context);
     art::addFurnitureArt(list, context);
     art::addFixtureArt(list, context);
     art::addStageArt(list, context);
@@ -40,17 +42,26 @@ art::ArtList art::artSet(const art::ArtContext& context) {
 namespace {
 using art::artSet;
 
-// World 1's pictures stand in for the picture sets of worlds 2 and 3 until those are drawn; no
-// day shows them yet, so they are kept compressed.
-std::vector<std::pair<std::string, DdsStyle>> outputs(const art::ArtPicture& picture) {
+// A picture of world 1's set that worlds 2 and 3 do not draw in their own look (the kitchen's
+// fixtures, the stations, the items) is written into their sets too, the same picture.
+std::vector<std::pair<std::string, DdsStyle>> outputs(const art::ArtPicture& picture,
+                                                      const std::set<std::string>& drawn) {
     const std::string world1 = "data/game/worlds/1/";
-    std::vector<std::pair<std::string, DdsStyle>> out{
-        {picture.path, picture.compressed ? DdsStyle::kCompressed : DdsStyle::kPlain}};
+    const DdsStyle style = picture.compressed ? DdsStyle::kCompressed : DdsStyle::kPlain;
+    std::vector<std::pair<std::string, DdsStyle>> out{{picture.path, style}};
     if (picture.path.compare(0, world1.size(), world1) == 0 && picture.path.find("/back/") == std::string::npos)
-        for (const char* world : {"2", "3"})
-            out.push_back({"data/game/worlds/" + std::string(world) + "/" + picture.path.substr(world1.size()),
-                           DdsStyle::kCompressed});
+        for (const char* world : {"2", "3"}) {
+            const std::string twin =
+                "data/game/worlds/" + std::string(world) + "/" + picture.path.substr(world1.size());
+            if (!drawn.count(twin)) out.push_back({twin, style});
+        }
     return out;
+}
+
+std::set<std::string> drawnPaths(const art::ArtList& list) {
+    std::set<std::string> paths;
+    for (const art::ArtPicture& p : list) paths.insert(p.path);
+    return paths;
 }
 
 // Draws every frame of the picture into a surface of the asset's size: frames left to right,
@@ -77,35 +88,45 @@ cairo_surface_t* drawPicture(const art::ArtPicture& picture, const Asset& asset)
 }  // namespace
 
 std::set<std::string> artPaths() {
+    const art::ArtList list = artSet({});
+    const std::set<std::string> drawn = drawnPaths(list);
     std::set<std::string> paths;
-    for (const art::ArtPicture& p : artSet({}))
-        for (const auto& [path, style] : outputs(p)) paths.insert(path);
+    for (const art::ArtPicture& p : list)
+        for (const auto& [path, style] : outputs(p, drawn)) paths.insert(path);
     return paths;
 }
 
-// content art LAYOUT CONFIG_DIR OUT_ROOT STAMP: draws the art set in the sizes and frame grids
-// of the asset table (and so of the descriptors).
+// content art LAYOUT CONFIG_DIR OUT_ROOT STAMP WORLD2_LAYOUT WORLD3_LAYOUT: draws the art set in
+// the sizes and frame grids of the asset table (and so of the descriptors); LAYOUT is world 1's.
 int runArt(const std::vector<std::string>& a) {
-    if (a.size() != 4)
-        return std::fprintf(stderr, "usage: tumblewick-tool content art LAYOUT CONFIG_DIR OUT_ROOT STAMP\n"), 2;
+    if (a.size() != 6)
+        return std::fprintf(stderr,
+                            "usage: tumblewick-tool content art LAYOUT CONFIG_DIR OUT_ROOT STAMP WORLD2_LAYOUT "
+                            "WORLD3_LAYOUT\n"),
+               2;
     std::string error;
     auto layout = readLayout(a[0], error);
-    if (!layout) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
+    auto world2 = layout ? readLayout(a[4], error) : std::nullopt;
+    auto world3 = world2 ? readLayout(a[5], error) : std::nullopt;
+    if (!world3) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
     std::map<std::string, Asset> assets;
     for (const Asset& asset : allAssets(a[1], error)) assets[asset.path] = asset;
     if (!error.empty()) return std::fprintf(stderr, "%s", error.c_str()), 1;
     art::ArtContext context;
     context.layout = &*layout;
+    context.worlds = {&*layout, &*world2, &*world3};
     context.configDir = a[1];
     context.colours = art::customerColours(a[1]);
     std::string list;
-    for (const art::ArtPicture& p : artSet(context)) {
+    const art::ArtList pictures = artSet(context);
+    const std::set<std::string> drawn = drawnPaths(pictures);
+    for (const art::ArtPicture& p : pictures) {
         const auto asset = assets.find(p.path);
         if (asset == assets.end())
             return std::fprintf(stderr, "%s: drawn, but the game names no such picture\n", p.path.c_str()), 1;
         cairo_surface_t* s = drawPicture(p, asset->second);
         bool ok = true;
-        for (const auto& [path, style] : outputs(p)) {
+        for (const auto& [path, style] : outputs(p, drawn)) {
             ok = ok && writeDds(s, a[2] + "/" + path, style);
             list += path + "\n";
         }

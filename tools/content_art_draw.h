@@ -174,14 +174,17 @@ using ArtList = std::vector<ArtPicture>;
 // What the painters may read: the layout (null when only the paths are wanted), the built
 // tuning files and the customer colours of people.ini (none, red, green, blue, yellow, purple, VIP).
 struct ArtContext {
-    const Layout* layout = nullptr;
-    std::string configDir;  // the built tuning files (hand anchors and the like)
+    const Layout* layout = nullptr;         // world 1's restaurant, whose fixtures every world shares
+    std::array<const Layout*, 3> worlds{};  // each world's restaurant (its table spots)
+    std::string configDir;                  // the built tuning files (hand anchors and the like)
     std::array<Rgb, 7> colours{};
 };
 std::array<Rgb, 7> customerColours(const std::string& configDir);
 
 // The groups of pictures, each in its own module.
-void addRoomArt(ArtList& list, const ArtContext& context);          // backgrounds and counters
+void addRoomArt(ArtList& list, const ArtContext& context);          // world 1's backgrounds and counters
+void addBistroRoomArt(ArtList& list, const ArtContext& context);    // world 2's
+void addSeaRoomArt(ArtList& list, const ArtContext& context);       // world 3's
 void addFurnitureArt(ArtList& list, const ArtContext& context);     // tables and chairs
 void addFixtureArt(ArtList& list, const ArtContext& context);       // trash, order board, stations, kitchen
 void addStageArt(ArtList& list, const ArtContext& context);         // podium, its lights and items

@@ -544,6 +544,72 @@ void busyScene(cairo_t* cr) {
     });
 }
 
+// World 2's bistro: a brick front with a green striped awning and the chalkboard by the door.
+void bistroScene(cairo_t* cr) {
+    scene(cr, {0.74, 0.38, 0.28}, [&] {
+        set(cr, {0.45, 0.20, 0.15}, 0.6), cairo_set_line_width(cr, 1);
+        for (double y = 8; y < kSceneH - 30; y += 9) {
+            cairo_move_to(cr, 0, y + 0.5), cairo_line_to(cr, kSceneW, y + 0.5);
+            for (double x = (int(y / 9) % 2) * 10; x < kSceneW; x += 20)
+                cairo_move_to(cr, x + 0.5, y), cairo_line_to(cr, x + 0.5, y + 9);
+        }
+        cairo_stroke(cr);
+        roundRect(cr, 30, 40, 58, 46, 4);  // the shop window, warm inside
+        paint(cr, {0.99, 0.86, 0.56}, 40, 86, 2);
+        for (int i = 0; i < 6; ++i) {  // the awning's green and cream stripes
+            cairo_move_to(cr, 22 + i * 13, 22), cairo_line_to(cr, 35 + i * 13, 22);
+            cairo_line_to(cr, 35 + i * 13, 38), cairo_line_to(cr, 22 + i * 13, 38), cairo_close_path(cr);
+            set(cr, i % 2 ? Rgb{0.98, 0.95, 0.86} : Rgb{0.20, 0.50, 0.34}), cairo_fill(cr);
+        }
+        roundRect(cr, 22, 22, 78, 16, 2);
+        set(cr, kInk), cairo_set_line_width(cr, 2), cairo_stroke(cr);
+        roundRect(cr, 112, 40, 40, 46, 3);  // the chalkboard on its easel
+        paint(cr, {0.20, 0.26, 0.23}, 40, 86, 2.5);
+        words(cr, "SOUP", 132, 52, 8, kPaper, 0);
+        cairo_move_to(cr, 118, 64), cairo_line_to(cr, 146, 64);
+        cairo_move_to(cr, 118, 72), cairo_line_to(cr, 140, 72);
+        set(cr, kPaper, 0.7), cairo_set_line_width(cr, 1.2), cairo_stroke(cr);
+        tableWithPlate(cr, 60, 88);
+    });
+}
+
+// World 3's grand room by the sea: the sea and a sail through a tall arched window.
+void seaScene(cairo_t* cr) {
+    scene(cr, {0.96, 0.94, 0.90}, [&] {
+        cairo_move_to(cr, 48, 86), cairo_line_to(cr, 48, 36);  // the arched window
+        cairo_arc(cr, 88, 36, 40, M_PI, 2 * M_PI);
+        cairo_line_to(cr, 128, 86), cairo_close_path(cr);
+        paint(cr, {0.66, 0.84, 0.96}, 0, 86, 3);
+        cairo_save(cr);
+        cairo_move_to(cr, 48, 86), cairo_line_to(cr, 48, 36);
+        cairo_arc(cr, 88, 36, 40, M_PI, 2 * M_PI);
+        cairo_line_to(cr, 128, 86), cairo_close_path(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 40, 56, 100, 32);  // the sea with its waves
+        paint(cr, {0.16, 0.42, 0.66}, 56, 88, 0);
+        set(cr, {1, 1, 1}, 0.7), cairo_set_line_width(cr, 1.5);
+        for (double y = 62; y < 86; y += 8)
+            for (double x = 52 + (int(y) % 16); x < 128; x += 22)
+                cairo_move_to(cr, x, y), cairo_curve_to(cr, x + 3, y - 3, x + 6, y - 3, x + 9, y);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 96, 56), cairo_line_to(cr, 96, 28), cairo_line_to(cr, 112, 52), cairo_close_path(cr);
+        paint(cr, {1, 1, 1}, 28, 56, 1.5);  // a sail
+        cairo_move_to(cr, 84, 56), cairo_line_to(cr, 114, 56), cairo_line_to(cr, 108, 62), cairo_line_to(cr, 90, 62);
+        cairo_close_path(cr);
+        paint(cr, {0.14, 0.22, 0.42}, 56, 62, 1.5);
+        ellipse(cr, 66, 26, 9, 9), flat(cr, {0.99, 0.88, 0.42}, 1.2);  // the sun
+        cairo_restore(cr);
+        cairo_move_to(cr, 88, 0), cairo_line_to(cr, 88, 86);  // the window's brass bars
+        cairo_move_to(cr, 48, 56), cairo_line_to(cr, 128, 56);
+        set(cr, kInk), cairo_set_line_width(cr, 4.5), cairo_stroke_preserve(cr);
+        set(cr, kGold), cairo_set_line_width(cr, 2), cairo_stroke(cr);
+        for (double x : {22.0, 154.0}) {  // navy drapes
+            roundRect(cr, x - 12, 6, 24, 80, 8);
+            paint(cr, {0.16, 0.24, 0.46}, 6, 86, 2);
+        }
+    });
+}
+
 void endlessScene(cairo_t* cr) {
     scene(cr, {0.86, 0.80, 0.92}, [&] {
         cairo_save(cr);
@@ -723,9 +789,9 @@ std::vector<HudPicture> hudSet() {
         set.push_back(
             {g + "upgrade_" + looks[look] + ".dds", 60, 60, [look](cairo_t* cr) { drawUpgradeButton(cr, look); }});
     const std::pair<const char*, void (*)(cairo_t*)> scenes[] = {
-        {"door", doorScene}, {"cups", cupScene},    {"snack", snackScene},
-        {"car", carScene},   {"phone", phoneScene}, {"podium", podiumScene},
-        {"cat", catScene},   {"busy", busyScene},   {"endless", endlessScene}};
+        {"door", doorScene},       {"cups", cupScene},      {"snack", snackScene}, {"car", carScene},
+        {"phone", phoneScene},     {"podium", podiumScene}, {"cat", catScene},     {"busy", busyScene},
+        {"endless", endlessScene}, {"bistro", bistroScene}, {"sea", seaScene}};
     for (const auto& [name, draw] : scenes) set.push_back({g + "start_" + name + ".dds", kSceneW, kSceneH, draw});
     const char* kinds[] = {"table", "podium", "drink", "gas", "waiter", "mood"};
     for (int kind = 0; kind < 6; ++kind)

@@ -1,5 +1,7 @@
 // The room of world 1: the restaurant backgrounds (floor, walls, entrance, windows, the kitchen
-// behind its counter) and the kitchen counters.
+// behind its counter) and the kitchen counters; and the parts of the room every world shares
+// (the street, the street wall with the drive-through hatch, the kitchen, the stage), drawn in
+// each world's own materials.
 #include <cairo.h>
 
 #include <algorithm>
@@ -7,13 +9,15 @@
 #include <tuple>
 
 #include "content_art_draw.h"
+#include "content_art_room.h"
 #include "content_assets.h"
 #include "content_layout.h"
 
-namespace content::art {
-namespace {
+namespace content::art::room {
 
-const Rgb kKitchenTile{0.84, 0.89, 0.88}, kLobbyTile{0.90, 0.84, 0.72}, kStreet{0.42, 0.44, 0.50};
+namespace {
+const Rgb kLobbyTile{0.90, 0.84, 0.72};
+}  // namespace
 
 void planks(cairo_t* cr, double x, double y, double w, double h, bool warm) {
     const double plank = 16;
@@ -87,13 +91,9 @@ void picture(cairo_t* cr, double x, double y, double w, double h, Rgb sky) {
     flat(cr, {0.45, 0.66, 0.40}, 0);
 }
 
-// How far the room has come: the plain room of the first days, the furnished one, and the one
-// with the drive-through hatch open in the street wall.
-enum class Room { kPlain, kFurnished, kDriveThrough };
-
-void street(cairo_t* cr, const Layout& layout, Room room) {
+void street(cairo_t* cr, const Layout& layout, bool hatch, const RoomLook& look) {
     cairo_rectangle(cr, 0, 528, 800, 72);
-    paint(cr, kStreet, 528, 600, 0);
+    paint(cr, look.street, 528, 600, 0);
     cairo_rectangle(cr, 0, 528, 800, 8);  // the kerb
     set(cr, {0.70, 0.70, 0.70});
     cairo_fill(cr);
@@ -104,7 +104,7 @@ void street(cairo_t* cr, const Layout& layout, Room room) {
         cairo_rectangle(cr, x, 571, 30, 3);
         cairo_fill(cr);
     }
-    if (room != Room::kDriveThrough) return;
+    if (!hatch) return;
     // The drive-through bay where the cars stop: a painted box and an arrow.
     const auto& stop = layout.points.at("car_stop");
     cairo_rectangle(cr, stop[0] - 56, 540, 112, 56);
@@ -116,22 +116,22 @@ void street(cairo_t* cr, const Layout& layout, Room room) {
     set(cr, {0.98, 0.92, 0.80}, 0.8), cairo_fill(cr);
 }
 
-// The street wall seen from outside: bricks, windows glowing with the warm room, and (with the
-// drive-through) the hatch left open so that what lies behind the wall shows through it.
-void streetWall(cairo_t* cr, const Layout& layout, Room room) {
+void streetWall(cairo_t* cr, const Layout& layout, bool hatch, const RoomLook& look) {
     cairo_rectangle(cr, 0, 512, 800, 20);
-    paint(cr, kBrick, 512, 532, 0);
-    set(cr, shade(kBrick, 0.7));
+    paint(cr, look.outsideWall, 512, 532, 0);
+    set(cr, shade(look.outsideWall, 0.7));
     cairo_set_line_width(cr, 1);
-    for (double bx = 0; bx < 800; bx += 24) cairo_move_to(cr, bx + 0.5, 512), cairo_line_to(cr, bx + 0.5, 522);
-    for (double bx = 12; bx < 800; bx += 24) cairo_move_to(cr, bx + 0.5, 522), cairo_line_to(cr, bx + 0.5, 532);
+    if (look.bricks) {
+        for (double bx = 0; bx < 800; bx += 24) cairo_move_to(cr, bx + 0.5, 512), cairo_line_to(cr, bx + 0.5, 522);
+        for (double bx = 12; bx < 800; bx += 24) cairo_move_to(cr, bx + 0.5, 522), cairo_line_to(cr, bx + 0.5, 532);
+    }
     cairo_move_to(cr, 0, 522.5), cairo_line_to(cr, 800, 522.5);
     cairo_stroke(cr);
     cairo_rectangle(cr, 0, 511, 800, 2);
-    set(cr, shade(kBrick, 0.55)), cairo_fill(cr);
+    set(cr, shade(look.outsideWall, 0.55)), cairo_fill(cr);
     for (double x : {176.0, 320.0, 464.0}) {  // windows onto the street
         roundRect(cr, x, 514, 80, 15, 2);
-        paint(cr, kWoodDark, 514, 529, 1.2);
+        paint(cr, look.windowFrame, 514, 529, 1.2);
         for (int pane = 0; pane < 2; ++pane) {
             cairo_rectangle(cr, x + 3 + pane * 38, 516, 36, 11);
             paint(cr, {0.99, 0.86, 0.58}, 516, 527, 0);
@@ -139,7 +139,7 @@ void streetWall(cairo_t* cr, const Layout& layout, Room room) {
             set(cr, {1, 1, 1}, 0.55), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
         }
     }
-    if (room == Room::kDriveThrough) {
+    if (hatch) {
         const Fixture* drive = layout.fixture("drive");
         cairo_save(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -150,6 +150,12 @@ void streetWall(cairo_t* cr, const Layout& layout, Room room) {
         cairo_restore(cr);
     }
 }
+
+namespace {
+
+// How far world 1's room has come: the plain room of the first days, the furnished one, and the
+// one with the drive-through hatch open in the street wall.
+enum class Room { kPlain, kFurnished, kDriveThrough };
 
 void lobby(cairo_t* cr, Room room) {
     tiles(cr, 0, 40, 128, 488, kLobbyTile, 32);
@@ -186,6 +192,8 @@ void lobby(cairo_t* cr, Room room) {
     }
     cairo_stroke(cr);
 }
+
+}  // namespace
 
 // A chalkboard with the day's menu scribbled on it.
 void menuBoard(cairo_t* cr, double x, double y, double w, double h) {
@@ -234,6 +242,8 @@ void window(cairo_t* cr, double x, double y, double w, double h) {
     roundRect(cr, x - 5, y - 5, w + 10, 4, 2), flat(cr, kWoodDark, 1.2);  // the rail
 }
 
+namespace {
+
 void walls(cairo_t* cr, Room room) {
     wallBand(cr, 128, 0, 128, 48);
     wallBand(cr, 720, 0, 80, 144);
@@ -252,10 +262,12 @@ void walls(cairo_t* cr, Room room) {
 // The kitchen behind the counter: tiled floor and wall, shelves, the refrigerator (its door is
 // the cook's picture), the stove with the hood over it (the pot is the cook's picture), the
 // board where the dishes are plated, and a sink.
-void kitchen(cairo_t* cr, const Layout& layout, Room room) {
-    tiles(cr, 256, 0, 464, 144, kKitchenTile, 24);
+}  // namespace
+
+void kitchen(cairo_t* cr, const Layout& layout, bool furnished, const RoomLook& look) {
+    tiles(cr, 256, 0, 464, 144, look.kitchenTile, 24);
     cairo_rectangle(cr, 256, 0, 464, 22);
-    paint(cr, {0.70, 0.80, 0.80}, 0, 22, 0);
+    paint(cr, look.kitchenWall, 0, 22, 0);
     set(cr, {1, 1, 1}, 0.35), cairo_set_line_width(cr, 1);  // small wall tiles
     for (double x = 264; x < 720; x += 12) cairo_move_to(cr, x + 0.5, 0), cairo_line_to(cr, x + 0.5, 22);
     for (double y = 6; y < 22; y += 8) cairo_move_to(cr, 256, y + 0.5), cairo_line_to(cr, 720, y + 0.5);
@@ -279,7 +291,7 @@ void kitchen(cairo_t* cr, const Layout& layout, Room room) {
         ellipse(cr, pot[0] + dx, dy, r * 0.55, r * 0.34);
         set(cr, {0.45, 0.45, 0.5}), cairo_set_line_width(cr, 1), cairo_stroke(cr);
     }
-    if (room != Room::kPlain) {  // a frying pan on a back burner
+    if (furnished) {  // a frying pan on a back burner
         ellipse(cr, pot[0] + 24, 25, 10, 6.5), paint(cr, {0.22, 0.22, 0.25}, 19, 31, 1.3);
         ellipse(cr, pot[0] + 24, 25, 5, 3), flat(cr, {0.99, 0.90, 0.50}, 0.8);  // an egg
         roundRect(cr, pot[0] + 33, 23, 12, 3, 1.5), flat(cr, {0.22, 0.22, 0.25}, 1);
@@ -296,24 +308,26 @@ void kitchen(cairo_t* cr, const Layout& layout, Room room) {
     inkLine(cr, 2.5);
 }
 
-// The stage by the lobby: a wooden floor under a red curtain; the podium stands on it.
-void stage(cairo_t* cr, const Layout& layout) {
-    tiles(cr, 128, 48, 128, 96, kKitchenTile, 24);
+// The stage by the lobby: a wooden floor under a curtain; the podium stands on it.
+void stage(cairo_t* cr, const Layout& layout, const RoomLook& look) {
+    tiles(cr, 128, 48, 128, 96, look.kitchenTile, 24);
     const Fixture* f = layout.fixture("podium");
     const double x = f->area.column * 16 - 8, w = f->pixelWidth() + 16;
     roundRect(cr, x, 40, w, 108, 6);
-    paint(cr, kWoodDark, 40, 148);
+    paint(cr, look.stageFloor, 40, 148);
     for (double y = 64; y < 144; y += 12) {  // the stage's boards
         cairo_move_to(cr, x + 3, y + 0.5), cairo_line_to(cr, x + w - 3, y + 0.5);
     }
-    set(cr, shade(kWoodDark, 0.75)), cairo_set_line_width(cr, 1), cairo_stroke(cr);
+    set(cr, shade(look.stageFloor, 0.75)), cairo_set_line_width(cr, 1), cairo_stroke(cr);
     cairo_rectangle(cr, x, 40, w, 20);  // the curtain with its folds and gold fringe
-    paint(cr, {0.66, 0.18, 0.22}, 40, 60, 1.5);
+    paint(cr, look.curtain, 40, 60, 1.5);
     for (double fx = x + 8; fx < x + w; fx += 10) cairo_move_to(cr, fx, 42), cairo_line_to(cr, fx, 58);
-    set(cr, {0.45, 0.10, 0.14}), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
+    set(cr, shade(look.curtain, 0.68)), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
     cairo_rectangle(cr, x + 1, 58, w - 2, 3);
     set(cr, kGold), cairo_fill(cr);
 }
+
+namespace {
 
 void diningFloor(cairo_t* cr, const Layout& layout, Room room) {
     planks(cr, 128, 144, 624, 384, room != Room::kPlain);
@@ -360,17 +374,33 @@ void decorations(cairo_t* cr, Room room) {
 }
 
 void drawRestaurant(cairo_t* cr, const Layout& layout, Room room) {
-    street(cr, layout, room);
+    const RoomLook look;
+    const bool hatch = room == Room::kDriveThrough;
+    street(cr, layout, hatch, look);
     diningFloor(cr, layout, room);
     lobby(cr, room);
     walls(cr, room);
-    kitchen(cr, layout, room);
-    stage(cr, layout);
+    kitchen(cr, layout, room != Room::kPlain, look);
+    stage(cr, layout, look);
     decorations(cr, room);
-    streetWall(cr, layout, room);
-    // A soft warm light over everything, brightest in the middle of the room.
+    streetWall(cr, layout, hatch, look);
+    roomLight(cr, room == Room::kPlain ? 0.05 : 0.10, {1, 0.95, 0.8});
+}
+
+}  // namespace
+
+double aisleY(const Layout& layout) {
+    const TableSpot* upper = layout.spot(1);
+    const TableSpot* lower = layout.spot(5);
+    const auto big = layout.shapes.find(6);
+    if (!upper || !lower || big == layout.shapes.end()) return 350;
+    return (upper->row * kCell + kCell + lower->row * kCell + kCell / 2 - big->second.lift - big->second.height / 2) /
+           2.0;
+}
+
+void roomLight(cairo_t* cr, double strength, Rgb tint) {
     cairo_pattern_t* light = cairo_pattern_create_radial(440, 320, 60, 440, 320, 520);
-    cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.95, 0.8, room == Room::kPlain ? 0.05 : 0.10);
+    cairo_pattern_add_color_stop_rgba(light, 0, tint.r, tint.g, tint.b, strength);
     cairo_pattern_add_color_stop_rgba(light, 1, 0.2, 0.1, 0.05, 0.18);
     cairo_set_source(cr, light);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);  // the hatch stays open
@@ -379,25 +409,23 @@ void drawRestaurant(cairo_t* cr, const Layout& layout, Room room) {
     cairo_pattern_destroy(light);
 }
 
-// The kitchen counter seen from the dining room: the worktop's top face, its rounded front lip
-// and the panelled front with a brass foot rail.
-void drawCounter(cairo_t* cr, double w, double h, bool tiled) {
+void drawCounter(cairo_t* cr, double w, double h, bool tiled, const CounterLook& look) {
     const double top = h * 0.56;               // where the worktop's top face meets its front lip
     cairo_rectangle(cr, 6, h - 5, w - 12, 5);  // shadow on the floor
     set(cr, {0.15, 0.08, 0.05}, 0.25);
     cairo_fill(cr);
     roundRect(cr, 2, 4, w - 4, h - 6, 5);  // the body
-    paint(cr, kWoodDark, 4, h - 2);
+    paint(cr, look.body, 4, h - 2);
     for (double x = 10; x + 30 < w - 6; x += 40) {  // front panels with a soft inner shade
         roundRect(cr, x, top + 6, 32, h - top - 12, 3);
-        paint(cr, shade(kWoodDark, 1.18), top + 6, h - 6, 1.2);
+        paint(cr, shade(look.body, 1.18), top + 6, h - 6, 1.2);
         cairo_move_to(cr, x + 4, top + 9), cairo_line_to(cr, x + 28, top + 9);
         set(cr, {1, 0.9, 0.75}, 0.25), cairo_set_line_width(cr, 1), cairo_stroke(cr);
     }
     cairo_move_to(cr, 8, h - 8), cairo_line_to(cr, w - 8, h - 8);  // brass foot rail
     set(cr, kInk), cairo_set_line_width(cr, 4), cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND), cairo_stroke_preserve(cr);
-    set(cr, {0.93, 0.74, 0.32}), cairo_set_line_width(cr, 2), cairo_stroke(cr);
-    const Rgb worktop = tiled ? Rgb{0.96, 0.94, 0.89} : Rgb{0.90, 0.76, 0.56};
+    set(cr, look.rail), cairo_set_line_width(cr, 2), cairo_stroke(cr);
+    const Rgb worktop = tiled ? look.tiledTop : look.woodTop;
     roundRect(cr, 1, top - 4, w - 2, 8, 4);  // front lip of the worktop
     paint(cr, shade(worktop, 0.78), top - 4, top + 4, 1.5);
     roundRect(cr, 1, 1, w - 2, top, 5);  // top face
@@ -408,7 +436,7 @@ void drawCounter(cairo_t* cr, double w, double h, bool tiled) {
         cairo_move_to(cr, 3, top / 2 + 0.5), cairo_line_to(cr, w - 3, top / 2 + 0.5);
         cairo_stroke(cr);
     } else {
-        set(cr, kWoodDark, 0.25), cairo_set_line_width(cr, 1);  // wood grain
+        set(cr, look.body, 0.25), cairo_set_line_width(cr, 1);  // grain
         for (int i = 0; i < 3; ++i) {
             const double y = 7 + i * (top - 10) / 3;
             cairo_move_to(cr, 8, y), cairo_curve_to(cr, w * 0.3, y - 2, w * 0.6, y + 2, w - 8, y);
@@ -419,15 +447,18 @@ void drawCounter(cairo_t* cr, double w, double h, bool tiled) {
     set(cr, {1, 1, 1}, 0.35), cairo_set_line_width(cr, 1.5), cairo_stroke(cr);
 }
 
-}  // namespace
+}  // namespace content::art::room
+
+namespace content::art {
 
 void addRoomArt(ArtList& list, const ArtContext& context) {
     const Layout* layout = context.layout;
     for (int i = 0; i < 3; ++i)
-        list.push_back(
-            {kWorld1Backgrounds[i], [layout, i](cairo_t* cr, const Frame&) { drawRestaurant(cr, *layout, Room(i)); }});
+        list.push_back({kWorld1Backgrounds[i],
+                        [layout, i](cairo_t* cr, const Frame&) { room::drawRestaurant(cr, *layout, room::Room(i)); }});
     for (int i = 0; i < 2; ++i)
-        list.push_back({kWorld1Bars[i], [i](cairo_t* cr, const Frame& f) { drawCounter(cr, f.w, f.h, i == 1); }});
+        list.push_back(
+            {kWorld1Bars[i], [i](cairo_t* cr, const Frame& f) { room::drawCounter(cr, f.w, f.h, i == 1, {}); }});
 }
 
 }  // namespace content::art

@@ -165,6 +165,13 @@ std::vector<Asset> allAssets(const std::string& configDir, std::string& error) {
     for (int world = 1; world <= 3; ++world) addWorld(b, "data/game/worlds/" + std::to_string(world) + "/");
     for (const char* path : kWorld1Backgrounds) b.single(path, 800, 600);
     for (const char* path : kWorld1Bars) b.single(path, 336, 48);
+    // The bistro before and after its drive-through hatch opens, the grand room by the sea (its
+    // hatch open from the first day), and their counters.
+    for (const char* path : {"data/game/worlds/2/back/restaurant1.dds", "data/game/worlds/2/back/restaurant2.dds",
+                             "data/game/worlds/3/back/restaurant1.dds"})
+        b.single(path, 800, 600);
+    for (const char* path : {"data/game/worlds/2/back/bar1.dds", "data/game/worlds/3/back/bar1.dds"})
+        b.single(path, 336, 48);
 
     std::vector<Asset> out;
     for (Asset a : b.list) {

@@ -1,6 +1,7 @@
 #include "content_layout.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -116,7 +117,9 @@ std::map<std::string, int> Layout::values() const {
     return v;
 }
 
-std::optional<Layout> readLayout(const std::string& path, std::string& error) {
+namespace {
+
+std::optional<Layout> readLayoutFile(const std::string& path, std::string& error, int depth) {
     std::ifstream file(path);
     if (!file) {
         error = path + ": cannot open";
@@ -136,7 +139,21 @@ std::optional<Layout> readLayout(const std::string& path, std::string& error) {
         std::string word;
         if (!(in >> word)) continue;
         std::vector<int> n;
-        if (word == "grid") {
+        if (word == "base") {
+            // Another world's restaurant: its floor, fixtures, points and table shapes are taken
+            // as they are; the tables stand where this file puts them.
+            std::string name;
+            if (!(in >> name)) return fail("base needs a layout file");
+            if (!layout.floors.empty() || !layout.fixtures.empty() || !layout.spots.empty())
+                return fail("base comes before everything else");
+            if (depth >= 4) return fail("bases nest too deep (a layout that is its own base?)");
+            std::string baseError;
+            auto base =
+                readLayoutFile((std::filesystem::path(path).parent_path() / name).string(), baseError, depth + 1);
+            if (!base) return fail("base: " + baseError);
+            base->spots.clear();
+            layout = *base;
+        } else if (word == "grid") {
             if (!readInts(in, n, 3) || n[0] != kColumns || n[1] != kRows || n[2] != kCell)
                 return fail("the grid must be 50 37 16");
         } else if (word == "floor") {
@@ -186,5 +203,9 @@ std::optional<Layout> readLayout(const std::string& path, std::string& error) {
     }
     return layout;
 }
+
+}  // namespace
+
+std::optional<Layout> readLayout(const std::string& path, std::string& error) { return readLayoutFile(path, error, 0); }
 
 }  // namespace content

@@ -58,7 +58,8 @@ private:
     uint32_t state_;
 };
 
-bool parsePlan(const std::string& path, std::vector<DayPlan>& days, std::string& error) {
+// Every day takes the pictures of its pack's world unless it names a skin of its own.
+bool parsePlan(const std::string& path, int pack, std::vector<DayPlan>& days, std::string& error) {
     std::ifstream file(path);
     if (!file) return error = path + ": cannot open", false;
     std::string line;
@@ -75,6 +76,7 @@ bool parsePlan(const std::string& path, std::vector<DayPlan>& days, std::string&
         if (!(in >> word)) continue;
         if (word == "day") {
             DayPlan d;
+            d.skin = pack;
             if (!(in >> d.index) || d.index != int(days.size())) return fail("days are numbered from 0 in order");
             days.push_back(d);
             continue;
@@ -93,7 +95,7 @@ bool parsePlan(const std::string& path, std::vector<DayPlan>& days, std::string&
         else if (word == "penalty")
             ok = bool(in >> d.penalty);
         else if (word == "skin")
-            ok = bool(in >> d.skin);
+            ok = bool(in >> d.skin) && d.skin >= 1 && d.skin <= 3;
         else if (word == "has") {
             std::string item;
             while (in >> item) {
@@ -240,9 +242,10 @@ int runLevels(const std::vector<std::string>& a) {
         return std::fprintf(stderr, "usage: tumblewick-tool content levels LAYOUT PLAN.days PACK OUT_DIR\n"), 2;
     std::string error;
     auto layout = readLayout(a[0], error);
-    std::vector<DayPlan> days;
-    if (!layout || !parsePlan(a[1], days, error)) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
     const int pack = std::atoi(a[2].c_str());
+    if (pack < 1 || pack > 3) return std::fprintf(stderr, "%s: the pack's world is 1, 2 or 3\n", a[2].c_str()), 2;
+    std::vector<DayPlan> days;
+    if (!layout || !parsePlan(a[1], pack, days, error)) return std::fprintf(stderr, "%s\n", error.c_str()), 1;
     for (DayPlan& d : days) {
         expandGroups(d, pack);
         if (d.groups.size() > 300 || d.tables.size() > 9)

@@ -128,7 +128,6 @@ int runSheet(const std::vector<std::string>& a) {
     std::vector<std::pair<std::string, std::vector<Asset>>> groups;
     for (const Asset& asset : assets) {
         const std::string folder = asset.path.substr(0, asset.path.find_last_of('/'));
-        if (folder.find("/worlds/2") != std::string::npos || folder.find("/worlds/3") != std::string::npos) continue;
         if (groups.empty() || groups.back().first != folder) groups.push_back({folder, {}});
         groups.back().second.push_back(asset);
     }

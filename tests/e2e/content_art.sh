@@ -11,7 +11,8 @@ if [ ! -f "$build/content-build/art.txt" ]; then
   exit 0
 fi
 
-"$tool" content art "$root/content/layout/world1.layout" "$build/data/config" "$work/out" "$work/art.txt"
+"$tool" content art "$root/content/layout/world1.layout" "$build/data/config" "$work/out" "$work/art.txt" \
+  "$root/content/layout/world2.layout" "$root/content/layout/world3.layout"
 cmp -s "$work/art.txt" "$build/content-build/art.txt" || { echo "the art set differs from the build's"; exit 1; }
 while IFS= read -r path; do
   cmp -s "$work/out/$path" "$build/$path" || { echo "$path is not drawn the same twice"; exit 1; }
@@ -28,4 +29,12 @@ cmp -s "$work/listed.txt" "$work/placeholders.txt" || { echo "listed placeholder
 # A folder of drawn pictures lists nothing; a missing folder is an error.
 [ -z "$("$tool" content placeholders "$work/out")" ] || { echo "drawn pictures listed"; exit 1; }
 if "$tool" content placeholders "$work/missing" 2>/dev/null; then echo "a missing folder was accepted"; exit 1; fi
+# A world's layout builds on another; one that names itself as its base is refused, not followed
+# for ever.
+printf 'base loop.layout\n' > "$work/loop.layout"
+if "$tool" content art "$work/loop.layout" "$build/data/config" "$work/loop" "$work/loop.txt" \
+  "$root/content/layout/world2.layout" "$root/content/layout/world3.layout" 2> "$work/loop.err"; then
+  echo "a layout that is its own base was accepted"; exit 1
+fi
+grep -q "nest too deep" "$work/loop.err" || { echo "no reason given: $(cat "$work/loop.err")"; exit 1; }
 echo "content art: ok"
