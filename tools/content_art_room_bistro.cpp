@@ -234,9 +234,8 @@ void addBistroRoomArt(ArtList& list, const ArtContext& context) {
     room::CounterLook counter;
     counter.body = kBistroWood;
     counter.tiledTop = {0.30, 0.32, 0.30};  // a zinc bar top
-    list.push_back({back + "bar1.dds", [counter](cairo_t* cr, const Frame& f) {
-                        room::drawCounter(cr, f.w, f.h, true, counter);
-                    }});
+    list.push_back({back + "bar1.dds",
+                    [counter](cairo_t* cr, const Frame& f) { room::drawCounter(cr, f.w, f.h, true, counter); }});
 }
 
 }  // namespace content::art

@@ -282,9 +282,8 @@ void addSeaRoomArt(ArtList& list, const ArtContext& context) {
     room::CounterLook counter;
     counter.body = kNavy;
     counter.tiledTop = {0.95, 0.94, 0.91};  // a marble top
-    list.push_back({back + "bar1.dds", [counter](cairo_t* cr, const Frame& f) {
-                        room::drawCounter(cr, f.w, f.h, true, counter);
-                    }});
+    list.push_back({back + "bar1.dds",
+                    [counter](cairo_t* cr, const Frame& f) { room::drawCounter(cr, f.w, f.h, true, counter); }});
 }
 
 }  // namespace content::art
