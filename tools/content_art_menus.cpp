@@ -525,16 +525,22 @@ void drawIconCard(cairo_t* cr, bool bin) {
 
 // ---- Career ---------------------------------------------------------------------------------------
 
-// A world page: a long shelf of paper in the world's colour, the day plates lie on it.
-void drawWorldPage(cairo_t* cr, Rgb colour) {
-    const double w = 700, h = 140;
+// A world page: a long shelf of paper in the world's colour, the day plates lie on it. World 1's
+// paper is a checked table-cloth; the bistro's is framed in brick under a striped awning with a
+// faint mosaic; the grand room's is navy with a brass rail, rivets and the sea's waves.
+void pageShape(cairo_t* cr, double w, double h, Rgb colour, Rgb paper) {
     roundRect(cr, 6, 8, w - 8, h - 10, 18);
     set(cr, {0.12, 0.06, 0.03}, 0.3);
     cairo_fill(cr);
     roundRect(cr, 2, 2, w - 8, h - 10, 18);
     paint(cr, colour, 2, h - 8, 3);
     roundRect(cr, 14, 14, w - 32, h - 34, 12);
-    paint(cr, shade(colour, 1.45), 14, h - 20, 2);
+    paint(cr, paper, 14, h - 20, 2);
+}
+
+void drawWorldPage(cairo_t* cr, Rgb colour) {
+    const double w = 700, h = 140;
+    pageShape(cr, w, h, colour, shade(colour, 1.45));
     // A checked table-cloth pattern, faint.
     cairo_save(cr);
     roundRect(cr, 14, 14, w - 32, h - 34, 12);
@@ -550,6 +556,72 @@ void drawWorldPage(cairo_t* cr, Rgb colour) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+}
+
+void drawBistroPage(cairo_t* cr, Rgb colour) {
+    const double w = 700, h = 140;
+    const Rgb brick{0.70, 0.34, 0.25};
+    pageShape(cr, w, h, brick, {0.96, 0.93, 0.84});
+    // The rim's bricks.
+    cairo_save(cr);
+    roundRect(cr, 2, 2, w - 8, h - 10, 18);
+    roundRect(cr, 14, 14, w - 32, h - 34, 12);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    set(cr, shade(brick, 0.62), 0.8), cairo_set_line_width(cr, 1.2);
+    for (double y = 2; y < h; y += 6) {
+        cairo_move_to(cr, 0, y + 0.5), cairo_line_to(cr, w, y + 0.5);
+        for (double x = (int(y / 6) % 2) * 8; x < w; x += 16)
+            cairo_move_to(cr, x + 0.5, y), cairo_line_to(cr, x + 0.5, y + 6);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // A faint mosaic of green diamonds on the cream paper.
+    cairo_save(cr);
+    roundRect(cr, 14, 14, w - 32, h - 34, 12);
+    cairo_clip(cr);
+    set(cr, colour, 0.12);
+    for (double y = 14; y < h; y += 20)
+        for (double x = 14 + (int((y - 14) / 20) % 2) * 10; x < w; x += 20) {
+            cairo_move_to(cr, x, y - 5), cairo_line_to(cr, x + 5, y), cairo_line_to(cr, x, y + 5),
+                cairo_line_to(cr, x - 5, y), cairo_close_path(cr);
+        }
+    cairo_fill(cr);
+    // The awning's scalloped stripes along the top of the paper.
+    for (int i = 0; 30 + i * 20 < w - 40; ++i) {
+        const double x = 30 + i * 20;
+        cairo_move_to(cr, x, 14), cairo_line_to(cr, x + 20, 14), cairo_line_to(cr, x + 20, 20);
+        cairo_curve_to(cr, x + 16, 26, x + 4, 26, x, 20);
+        cairo_close_path(cr);
+        set(cr, i % 2 ? Rgb{0.98, 0.95, 0.86} : colour);
+        cairo_fill_preserve(cr);
+        set(cr, kInk, 0.5), cairo_set_line_width(cr, 1), cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void drawSeaPage(cairo_t* cr, Rgb colour) {
+    const double w = 700, h = 140;
+    pageShape(cr, w, h, colour, {0.93, 0.96, 0.99});
+    // Waves across the paper, faint, and a brass rail round it with rivets.
+    cairo_save(cr);
+    roundRect(cr, 14, 14, w - 32, h - 34, 12);
+    cairo_clip(cr);
+    set(cr, colour, 0.12), cairo_set_line_width(cr, 3);
+    for (double y = 26; y < h; y += 18) {
+        cairo_move_to(cr, 0, y);
+        for (double x = 0; x < w; x += 36) cairo_curve_to(cr, x + 9, y - 7, x + 27, y + 7, x + 36, y);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    roundRect(cr, 8, 8, w - 20, h - 22, 15);
+    set(cr, kInk), cairo_set_line_width(cr, 3.5), cairo_stroke_preserve(cr);
+    set(cr, {0.93, 0.74, 0.32}), cairo_set_line_width(cr, 1.8), cairo_stroke(cr);
+    for (double x = 40; x < w - 30; x += 60)
+        for (double y : {8.0, h - 14}) {
+            ellipse(cr, x, y, 2.6, 2.6);
+            flat(cr, {0.98, 0.86, 0.45}, 1);
+        }
 }
 
 // A tab sticking out at the page's left end, with the world's name; the locked look has a padlock.
@@ -1027,7 +1099,8 @@ struct MenuPicture {
     std::function<void(cairo_t*)> draw;
 };
 
-const Rgb kWorldColours[3] = {{0.91, 0.42, 0.22}, {0.30, 0.60, 0.75}, {0.55, 0.40, 0.72}};
+// World 1 tomato, the bistro green, the grand room navy.
+const Rgb kWorldColours[3] = {{0.91, 0.42, 0.22}, {0.22, 0.50, 0.34}, {0.16, 0.26, 0.50}};
 const char* const kWorldNames[3] = {"World 1", "World 2", "World 3"};
 const Rgb kDifficultyColours[3] = {{0.38, 0.70, 0.30}, {0.95, 0.62, 0.20}, {0.86, 0.28, 0.24}};
 const char* const kDifficultyNames[3] = {"Easy", "Medium", "Hard"};
@@ -1066,8 +1139,11 @@ std::vector<MenuPicture> menuSet(const GamePictures& game = {}) {
     set.push_back({m + "star_empty.dds", 44, 44, [](cairo_t* cr) { star(cr, 22, 23, 19, shade(kUiGrey, 1.2)); }});
     for (int w = 0; w < 3; ++w) {
         const std::string n = std::to_string(w + 1);
-        set.push_back(
-            {m + "world" + n + "_page.dds", 700, 140, [w](cairo_t* cr) { drawWorldPage(cr, kWorldColours[w]); }});
+        set.push_back({m + "world" + n + "_page.dds", 700, 140, [w](cairo_t* cr) {
+                           if (w == 0) drawWorldPage(cr, kWorldColours[w]);
+                           if (w == 1) drawBistroPage(cr, kWorldColours[w]);
+                           if (w == 2) drawSeaPage(cr, kWorldColours[w]);
+                       }});
         set.push_back({m + "world" + n + "_tab.dds", 130, 46,
                        [w](cairo_t* cr) { drawTab(cr, kWorldColours[w], kWorldNames[w], false); }});
         set.push_back({m + "world" + n + "_tab_locked.dds", 130, 46,
