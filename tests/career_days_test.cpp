@@ -7,8 +7,8 @@
 #include "engine/engine_error.h"
 #include "game/data/init_game.h"
 #include "game/day/level.h"
-#include "game/model/game_services.h"
 #include "game/model/counters.h"
+#include "game/model/game_services.h"
 #include "platform/files.h"
 #include "resources/archive.h"
 
@@ -54,11 +54,14 @@ std::string lockedObjects(const CLevel& level) {
     std::string locked;
     for (const auto& table : level.tables)
         if (table->IsLocked()) locked += "table " + std::to_string(table->Number()) + " ";
-    const std::pair<const char*, const CBase*> objects[] = {
-        {"trash", level.trash.get()},       {"order board", level.orderBoard.get()},
-        {"kitchen", level.kitchen.get()},   {"drink station", level.drinkStation.get()},
-        {"snack station", level.snackStation.get()}, {"podium", level.podium.get()},
-        {"phone", level.phone.get()},       {"drive-through", level.drive.get()}};
+    const std::pair<const char*, const CBase*> objects[] = {{"trash", level.trash.get()},
+                                                            {"order board", level.orderBoard.get()},
+                                                            {"kitchen", level.kitchen.get()},
+                                                            {"drink station", level.drinkStation.get()},
+                                                            {"snack station", level.snackStation.get()},
+                                                            {"podium", level.podium.get()},
+                                                            {"phone", level.phone.get()},
+                                                            {"drive-through", level.drive.get()}};
     for (const auto& [name, object] : objects)
         if (object && object->IsLocked()) locked += std::string(name) + " ";
     return locked;
