@@ -216,6 +216,31 @@ TEST_F(BatchTest, OneByOneGivesACallPerQuadWithTheSameVertices) {
     EXPECT_EQ(std::memcmp(single.data(), batched.data(), single.size() * sizeof(SpriteVertex)), 0);
 }
 
+// Only an opaque picture drawn at full alpha in every corner may be drawn without blending.
+TEST_F(BatchTest, OpaqueOnlyWhenNothingCanShowThrough) {
+    a.opaque = true;
+    struct Case {
+        const Bitmap* picture;
+        SpriteOptions options;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {&a, {}, true},
+        {&a, {.colour = 0xFF808080}, true},  // tinted, still covering
+        {&a, {.colour = 0xFEFFFFFF}, false},
+        {&a, {.cornerColours = std::array<uint32_t, 4>{0xFFFFFFFF, 0xFFFFFFFF, 0x80FFFFFF, 0xFFFFFFFF}}, false},
+        {&b, {}, false},  // a picture with see-through texels
+    };
+    for (const Case& c : cases) {
+        device.calls.clear();
+        render.beginScene();
+        render.drawSprite(*c.picture, 0, 0, c.options);
+        render.endScene();
+        ASSERT_EQ(device.calls.size(), 1u);
+        EXPECT_EQ(device.calls[0].state.opaque, c.opaque) << &c - cases;
+    }
+}
+
 TEST_F(BatchTest, ClearAndEndFlushInOrder) {
     render.beginScene();
     render.drawSprite(a, 0, 0);
@@ -331,6 +356,26 @@ TEST_F(PixelTest, BlendingTintsTransparencyAndAdd) {
     EXPECT_EQ(added >> 16, 0xFFu);
     EXPECT_NEAR(int(added >> 8 & 0xFF), 128, 1);
     EXPECT_EQ(pixelAt(shot, 149, 15), 0x0000FFu) << "a transparent first texel keeps the add invisible";
+}
+
+// A picture drawn without blending (an opaque background) must not leave blending off for the
+// see-through pictures drawn over it.
+TEST_F(PixelTest, OpaquePicturesCoverAndBlendingResumesAfterThem) {
+    Bitmap green, red;
+    makeSquare(green, 20, 0x00FF00FF);
+    makeSquare(red, 20, 0xFF0000FF, true);
+    EXPECT_TRUE(green.opaque);
+    EXPECT_FALSE(red.opaque);
+    render.beginScene();
+    render.clear(0xFF0000FF);
+    render.drawSprite(green, 10, 10);
+    render.drawSprite(red, 10, 10, {.colour = 0x80FFFFFF});
+    render.endScene();
+    auto shot = frame();
+    const uint32_t mixed = pixelAt(shot, 15, 15);
+    EXPECT_NEAR(int(mixed >> 16), 128, 1);
+    EXPECT_NEAR(int(mixed >> 8 & 0xFF), 127, 1);
+    EXPECT_EQ(pixelAt(shot, 29, 15), 0x00FF00u) << "the clear column of the red square shows the green";
 }
 
 TEST_F(PixelTest, BatchedAndOneByOneGiveTheSamePixels) {

@@ -41,6 +41,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     uMax = other.uMax;
     vMax = other.vMax;
     rect = other.rect;
+    opaque = other.opaque;
     device = std::exchange(other.device, nullptr);
     return *this;
 }
@@ -51,6 +52,14 @@ void Bitmap::release() {
     if (texture && device) device->destroyTexture(texture);
     texture = 0;
     device = nullptr;
+}
+
+// A picture without a single see-through texel (a room's background, a counter) is drawn with
+// blending off, which spares the software rasteriser reading back every pixel it covers.
+static bool allTexelsOpaque(const uint8_t* rgba, size_t texels) {
+    for (size_t i = 0; i < texels; ++i)
+        if (rgba[i * 4 + 3] != 0xFF) return false;
+    return true;
 }
 
 bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int width, int height) {
@@ -69,6 +78,7 @@ bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int wi
     out.textureHeight = height;
     out.uMax = out.vMax = 1;
     out.rect = PixelRect{0, 0, width, height};
+    out.opaque = allTexelsOpaque(rgba, static_cast<size_t>(width) * height);
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
     float uMax = 0;                    // width / textureWidth
     float vMax = 0;                    // height / textureHeight
     PixelRect rect;                    // (0, 0, width, height)
+    bool opaque = false;               // every texel has full alpha: drawn without blending
     GraphicsDevice* device = nullptr;  // the device that made the texture
 
     void release();

@@ -108,6 +108,14 @@ bool spriteQuad(const SpriteSource& source, double x, double y, const SpriteOpti
     return true;
 }
 
+// Full alpha in every corner's colour: an opaque picture drawn with it hides what lies behind.
+static bool coversWhatIsBehind(const SpriteOptions& options) {
+    if (!options.cornerColours) return (options.colour >> 24) == 0xFF;
+    for (uint32_t colour : *options.cornerColours)
+        if ((colour >> 24) != 0xFF) return false;
+    return true;
+}
+
 GE_Render::GE_Render() : batch_(kMaxBatchQuads * 4), oneByOne_(environmentAsksOneByOne()) {}
 
 GraphicsDevice& GE_Render::device() const { return device_ ? *device_ : platform().graphics(); }
@@ -182,6 +190,7 @@ int GE_Render::drawSprite(const Bitmap& bitmap, double x, double y, const Sprite
     DrawState state;
     state.linearFilter = options.linearFilter;
     state.texture = bitmap.texture;
+    state.opaque = bitmap.opaque && coversWhatIsBehind(options);
     return drawQuad(spriteSource(bitmap), state, x, y, options);
 }
 

@@ -29,6 +29,7 @@ struct DrawState {
     bool linearFilter = false;
     TextureId texture = 0;       // Sprite: the picture; AddSprite: the second picture
     TextureId firstTexture = 0;  // AddSprite only: the first picture
+    bool opaque = false;         // Sprite: nothing shows through, so blending is off
     bool operator==(const DrawState&) const = default;
 };
 

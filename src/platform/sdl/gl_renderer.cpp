@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMaxQuadsPerCall = 2048;
+constexpr int kDrawModes = 3;  // DrawMode's values: Sprite, AddSprite, Fill
 // The frame's quads go one after the other into one stream buffer, which is orphaned at the
 // start of a frame and only again when a frame overflows it.
 constexpr int kStreamQuads = 16384;
@@ -29,29 +30,47 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// One fragment program per draw mode: a software rasteriser runs every instruction of a shader
+// for every fragment, so a shared program with a branch per mode paid for both textures of the
+// add mode on every plain sprite. Fragments whose alpha rounds to 0 never touch the target.
+const char* kFragmentShaders[kDrawModes] = {
+    // Sprite: texture x diffuse.
+    R"(#version 330 core
 in vec4 diffuse;
 in vec2 uv;
-uniform int mode;
+uniform sampler2D picture;
+out vec4 result;
+void main() {
+    vec4 c = texture(picture, uv) * diffuse;
+    if (c.a < 0.5 / 255.0) discard;
+    result = c;
+}
+)",
+    // AddSprite: the second picture x diffuse added to the first in colour, alphas multiplied.
+    R"(#version 330 core
+in vec4 diffuse;
+in vec2 uv;
 uniform sampler2D picture;
 uniform sampler2D first;
 out vec4 result;
 void main() {
-    vec4 c;
-    if (mode == 0) {
-        c = texture(picture, uv) * diffuse;
-    } else if (mode == 1) {
-        vec4 second = texture(picture, uv);
-        vec4 base = texture(first, uv);
-        c = vec4(min(second.rgb * diffuse.rgb + base.rgb, vec3(1.0)), second.a * diffuse.a * base.a);
-    } else {
-        c = diffuse;
-    }
-    // Fragments whose alpha rounds to 0 never touch the target.
+    vec4 second = texture(picture, uv);
+    vec4 base = texture(first, uv);
+    vec4 c = vec4(min(second.rgb * diffuse.rgb + base.rgb, vec3(1.0)), second.a * diffuse.a * base.a);
     if (c.a < 0.5 / 255.0) discard;
     result = c;
 }
-)";
+)",
+    // Fill: the diffuse colour alone.
+    R"(#version 330 core
+in vec4 diffuse;
+out vec4 result;
+void main() {
+    if (diffuse.a < 0.5 / 255.0) discard;
+    result = diffuse;
+}
+)",
+};
 
 }  // namespace
 
@@ -111,31 +130,37 @@ bool GlRenderer::buildProgram(std::string& error) {
         return shader;
     };
     GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentShader) : 0;
-    if (!fragment) {
-        if (vertex) gl_.DeleteShader(vertex);
-        return false;
+    if (!vertex) return false;
+    bool built = true;
+    for (int mode = 0; mode < kDrawModes && built; ++mode) {
+        GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShaders[mode]);
+        if (!fragment) {
+            built = false;
+            break;
+        }
+        const GLuint program = gl_.CreateProgram();
+        programs_[mode] = program;
+        gl_.AttachShader(program, vertex);
+        gl_.AttachShader(program, fragment);
+        gl_.LinkProgram(program);
+        gl_.DeleteShader(fragment);
+        GLint linked = 0;
+        gl_.GetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char log[512] = {};
+            gl_.GetProgramInfoLog(program, sizeof log, nullptr, log);
+            error = std::string("shader program: ") + log;
+            built = false;
+            break;
+        }
+        // Unused uniforms have no location, and a uniform call on location -1 does nothing.
+        gl_.UseProgram(program);
+        gl_.Uniform2f(gl_.GetUniformLocation(program, "halfSize"), width_ / 2.0f, height_ / 2.0f);
+        gl_.Uniform1i(gl_.GetUniformLocation(program, "picture"), 0);
+        gl_.Uniform1i(gl_.GetUniformLocation(program, "first"), 1);
     }
-    program_ = gl_.CreateProgram();
-    gl_.AttachShader(program_, vertex);
-    gl_.AttachShader(program_, fragment);
-    gl_.LinkProgram(program_);
     gl_.DeleteShader(vertex);
-    gl_.DeleteShader(fragment);
-    GLint linked = 0;
-    gl_.GetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[512] = {};
-        gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
-        error = std::string("shader program: ") + log;
-        return false;
-    }
-    gl_.UseProgram(program_);
-    gl_.Uniform2f(gl_.GetUniformLocation(program_, "halfSize"), width_ / 2.0f, height_ / 2.0f);
-    gl_.Uniform1i(gl_.GetUniformLocation(program_, "picture"), 0);
-    gl_.Uniform1i(gl_.GetUniformLocation(program_, "first"), 1);
-    modeLocation_ = gl_.GetUniformLocation(program_, "mode");
-    return true;
+    return built;
 }
 
 bool GlRenderer::buildBuffers() {
@@ -198,7 +223,10 @@ bool GlRenderer::buildBackBuffer(std::string& error) {
 
 void GlRenderer::shutdown() {
     if (!gl_.DeleteProgram) return;
-    if (program_) gl_.DeleteProgram(program_);
+    for (GLuint& program : programs_) {
+        if (program) gl_.DeleteProgram(program);
+        program = 0;
+    }
     if (vertexBuffer_) gl_.DeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) gl_.DeleteBuffers(1, &indexBuffer_);
     if (vertexArray_) gl_.DeleteVertexArrays(1, &vertexArray_);
@@ -206,7 +234,7 @@ void GlRenderer::shutdown() {
     if (colourTexture_) gl_.DeleteTextures(1, &colourTexture_);
     if (pointSampler_) gl_.DeleteSamplers(1, &pointSampler_);
     if (linearSampler_) gl_.DeleteSamplers(1, &linearSampler_);
-    program_ = vertexBuffer_ = indexBuffer_ = vertexArray_ = framebuffer_ = colourTexture_ = 0;
+    vertexBuffer_ = indexBuffer_ = vertexArray_ = framebuffer_ = colourTexture_ = 0;
     pointSampler_ = linearSampler_ = 0;
     stateBound_ = false;
 }
@@ -214,7 +242,6 @@ void GlRenderer::shutdown() {
 void GlRenderer::beginScene() {
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     gl_.Viewport(0, 0, width_, height_);
-    gl_.UseProgram(program_);
     gl_.BindVertexArray(vertexArray_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     gl_.Enable(GL_BLEND);
@@ -240,7 +267,7 @@ void GlRenderer::clear(uint32_t argb) {
 void GlRenderer::drawQuads(const DrawState& state, const SpriteVertex* vertices, int quadCount) {
     if (!ready() || quadCount <= 0) return;
     if (!stateBound_ || !(state == bound_)) {
-        gl_.Uniform1i(modeLocation_, static_cast<int>(state.mode));
+        if (!stateBound_ || state.mode != bound_.mode) gl_.UseProgram(programs_[static_cast<int>(state.mode)]);
         const GLuint sampler = state.linearFilter ? linearSampler_ : pointSampler_;
         gl_.ActiveTexture(GL_TEXTURE1);
         gl_.BindTexture(GL_TEXTURE_2D, state.mode == DrawMode::AddSprite ? state.firstTexture : 0);
@@ -248,6 +275,12 @@ void GlRenderer::drawQuads(const DrawState& state, const SpriteVertex* vertices,
         gl_.ActiveTexture(GL_TEXTURE0);
         gl_.BindTexture(GL_TEXTURE_2D, state.mode == DrawMode::Fill ? 0 : state.texture);
         gl_.BindSampler(0, sampler);
+        if (!stateBound_ || state.opaque != bound_.opaque) {
+            if (state.opaque)
+                gl_.Disable(GL_BLEND);
+            else
+                gl_.Enable(GL_BLEND);
+        }
         bound_ = state;
         stateBound_ = true;
     }

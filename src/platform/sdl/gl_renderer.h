@@ -43,7 +43,7 @@ public:
     int init(int width, int height, std::string& error);
     // Frees the GL objects (the context must still be current).
     void shutdown();
-    bool ready() const { return program_ != 0; }
+    bool ready() const { return programs_[0] != 0; }
 
     void beginScene();
     void clear(uint32_t argb);
@@ -68,10 +68,10 @@ private:
     GlFunctions gl_;
     int width_ = 0, height_ = 0;
     int maxTextureSide_ = 0;
-    GLuint program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    GLuint programs_[3] = {};  // one per DrawMode
+    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLuint framebuffer_ = 0, colourTexture_ = 0;
     GLuint pointSampler_ = 0, linearSampler_ = 0;
-    GLint modeLocation_ = -1;
     DrawState bound_;
     bool stateBound_ = false;
     int streamUsed_ = 0;  // quads of the stream buffer used since it was last orphaned
