@@ -1,6 +1,8 @@
 // The fixtures of world 1 that the waiter serves: the trash bin, the order board, the drink and
 // snack stations, the kitchen's refrigerator door and pot. Each clickable one has an active
-// sheet: the same picture with a rim of light (frame 0 wanted, frame 1 hovered).
+// sheet: the same picture with a rim of light (frame 0 wanted, frame 1 hovered). Worlds 2 and 3
+// have their own bin and board in their colours (a black city bin and a dark board in the
+// bistro, a navy bin and board in the grand room); the other fixtures are world 1's.
 #include <cairo.h>
 
 #include <algorithm>
@@ -17,11 +19,10 @@ const std::string kWorld = "data/game/worlds/1/";
 // ---- Trash bin -------------------------------------------------------------------------------
 
 // A green enamel pedal bin with a brass rim; its lid flips open when something is thrown in.
-void drawTrash(cairo_t* cr, const Frame& f) {
+void drawTrash(cairo_t* cr, const Frame& f, Rgb enamel) {
     const double cx = f.w / 2, top = 17, bottom = f.h - 4;
     const double open[] = {0, 0.55, 1.0, 0.35};  // how far the lid stands open, frame by frame
     const double lid = f.count > 1 ? open[std::min(f.index, 3)] : 0;
-    const Rgb enamel{0.30, 0.58, 0.44};
     dropShadow(cr, cx + 1, bottom, 17, 4, 0.3);
     // The body narrows a little towards the floor.
     cairo_move_to(cr, cx - 16, top), cairo_line_to(cr, cx + 16, top);
@@ -64,18 +65,18 @@ void drawTrash(cairo_t* cr, const Frame& f) {
 
 // A cork board on a wooden stand with order slips pinned to it and a service bell on the shelf;
 // after a hand-in the new slip flutters and the bell rings.
-void drawOrderBoard(cairo_t* cr, const Frame& f) {
+void drawOrderBoard(cairo_t* cr, const Frame& f, Rgb frame) {
     const double cx = f.w / 2;
     const int k = f.count > 1 ? f.index : 0;
     dropShadow(cr, cx, f.h - 4, 18, 3.5, 0.3);
     for (int s : {-1, 1}) {  // the legs
         roundRect(cr, cx + s * 14 - 2.5, 34, 5, f.h - 38, 2);
-        paint(cr, kWoodDark, 34, f.h - 4, 1.5);
+        paint(cr, frame, 34, f.h - 4, 1.5);
     }
     roundRect(cr, cx - 18, 44, 36, 5, 2);  // the shelf with the bell
-    paint(cr, kWood, 44, 49, 1.5);
+    paint(cr, shade(frame, 1.45), 44, 49, 1.5);
     roundRect(cr, 3, 4, f.w - 6, 34, 4);  // frame and cork
-    paint(cr, kWoodDark, 4, 38);
+    paint(cr, frame, 4, 38);
     roundRect(cr, 7, 8, f.w - 14, 26, 2);
     paint(cr, {0.82, 0.62, 0.40}, 8, 34, 1.2);
     set(cr, {0.55, 0.36, 0.20}, 0.35);  // cork speckles
@@ -303,11 +304,20 @@ void drawPot(cairo_t* cr, const Frame& f) {
 }  // namespace
 
 void addFixtureArt(ArtList& list, const ArtContext&) {
-    const FramePainter trash = drawTrash, board = drawOrderBoard, snack = drawSnackStation;
-    list.push_back({kWorld + "trash/trash.dds", trash});
-    list.push_back({kWorld + "trash/trash_active.dds", activeLook(trash)});
-    list.push_back({kWorld + "order/order.dds", board});
-    list.push_back({kWorld + "order/order_active.dds", activeLook(board)});
+    // The bin's enamel and the board's frame in each world: green and warm wood, black and dark
+    // wood, navy and navy.
+    const Rgb enamels[3] = {{0.30, 0.58, 0.44}, {0.24, 0.25, 0.27}, {0.20, 0.30, 0.56}};
+    const Rgb frames[3] = {kWoodDark, {0.32, 0.20, 0.13}, {0.18, 0.25, 0.42}};
+    for (int w = 0; w < 3; ++w) {
+        const std::string world = "data/game/worlds/" + std::to_string(w + 1) + "/";
+        const FramePainter trash = [e = enamels[w]](cairo_t* cr, const Frame& f) { drawTrash(cr, f, e); };
+        const FramePainter board = [c = frames[w]](cairo_t* cr, const Frame& f) { drawOrderBoard(cr, f, c); };
+        list.push_back({world + "trash/trash.dds", trash});
+        list.push_back({world + "trash/trash_active.dds", activeLook(trash)});
+        list.push_back({world + "order/order.dds", board});
+        list.push_back({world + "order/order_active.dds", activeLook(board)});
+    }
+    const FramePainter snack = drawSnackStation;
     list.push_back({kWorld + "drink_station/drink_station.dds",
                     [](cairo_t* cr, const Frame& f) { drawDrinkStation(cr, f, double(f.index) / f.count, true); }});
     list.push_back({kWorld + "drink_station/drink_active.dds",
