@@ -3,6 +3,8 @@
 // Needs the content pack of the build folder (cmake --build BUILD --target content).
 #include "app/application.h"
 #include "app/options.h"
+#include "bot/bot_platform.h"
+#include "game/model/counters.h"
 #include "headless/headless_platform.h"
 #include "platform/files.h"
 
@@ -54,5 +56,39 @@ void BM_BusyDay(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_BusyDay)->Arg(1)->Arg(30600)->Unit(benchmark::kMillisecond);
+
+// A whole career day played by the automatic player from the start panel's Play to the
+// results, without drawing; the run ends with the day. Reports the game time simulated.
+double runBotDay(int day) {
+    setDataDirectory(TW_BUILD_DIR);
+    Options options;
+    options.headless = true;
+    options.bot = true;
+    options.day = day;
+    options.days = 1;
+    options.seed = 1;
+    options.userDir = std::filesystem::temp_directory_path() / "tw_day_bench_user";
+    std::filesystem::create_directories(options.userDir);
+    HeadlessPlatform host(options.frameMs);
+    BotPlatform bot(host, options.days);
+    Application app(options, bot);
+    if (app.run() != 0 || DaysPlayed != 1) return -1;
+    return SimulatedTicks / 85.0;
+}
+
+void BM_BotDay(benchmark::State& state) {
+    if (!packPresent()) {
+        state.SkipWithError("no content pack in the build folder");
+        return;
+    }
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        const double played = runBotDay(static_cast<int>(state.range(0)));
+        if (played < 0) state.SkipWithError("the automatic player did not finish the day");
+        gameSeconds += played;
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BotDay)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

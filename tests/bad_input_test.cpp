@@ -202,9 +202,11 @@ TEST(BadInput, ExtremeRecordedCoordinatesAreClampedWithoutOverflow) {
 
 // ---- The command line ----
 
-TEST(BadInput, TheAutomaticPlayerSaysItIsNotAvailableYet) {
-    ParseResult r = parseOptions({"--headless", "--bot"});
-    EXPECT_NE(r.error.find("not available"), std::string::npos) << r.error;
+// The automatic player drives the mouse itself: recorded input to play back beside it is refused.
+TEST(BadInput, TheAutomaticPlayerTakesNoRecordedInput) {
+    EXPECT_EQ(parseOptions({"--headless", "--bot"}).error, "");
+    ParseResult r = parseOptions({"--headless", "--bot", "--input", "run.input"});
+    EXPECT_NE(r.error.find("--bot and --input"), std::string::npos) << r.error;
 }
 
 // ---- Archives whose entry table lies ----

@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/options.h"
 #include "app/summary.h"
+#include "bot/bot_platform.h"
 #include "headless/headless_platform.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
@@ -109,10 +110,16 @@ int main(int argc, char** argv) {
         host = std::move(sdl);
     }
 
-    std::unique_ptr<RecordingPlatform> recorder;
+    // The automatic player sits between the host and the recorder, so that its input is recorded.
+    std::unique_ptr<BotPlatform> bot;
     Platform* active = host.get();
+    if (options.bot) {
+        bot = std::make_unique<BotPlatform>(*host, options.days);
+        active = bot.get();
+    }
+    std::unique_ptr<RecordingPlatform> recorder;
     if (!options.recordFile.empty()) {
-        recorder = std::make_unique<RecordingPlatform>(*host, options.recordFile);
+        recorder = std::make_unique<RecordingPlatform>(*active, options.recordFile);
         if (!recorder->ok()) return fail("cannot write record file '" + options.recordFile + "'");
         active = recorder.get();
     }

@@ -109,8 +109,9 @@ int Application::run() {
     const bool unattended = options_.headless && options_.inputFile.empty() && !options_.bot;
     G->gameLoop.SetPressesForThePlayer(unattended);
     G->gameInterface.SetUnattended(unattended);
-    // The automatic player plays the days; the stories between them turn their own pages.
-    G->comics.SetUnattended(unattended || options_.bot);
+    // The automatic player presses every button itself, the story's pages too, so that a
+    // recording of its run plays back the same.
+    G->comics.SetUnattended(unattended);
     if (options_.screenshotStartupPicture >= 0)
         G->loading.SetPresentHook([this](int picture) { takeStartupScreenshotIfDue(options_, picture); });
 

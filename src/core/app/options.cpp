@@ -94,9 +94,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         if (arg == "--seed") o.seed = seed;
     }
     if (windowed || fullScreen) o.fullScreen = fullScreen;
-    // The flag is kept so that scripts written for the automatic player fail loudly until it exists.
-    if (o.bot)
-        r.error = "--bot: the automatic player is not available yet";
+    if (o.bot && !o.inputFile.empty())
+        r.error = "--bot and --input exclude each other";
     else if (windowed && fullScreen)
         r.error = "--windowed and --fullscreen exclude each other";
     else if (o.days >= 0 && o.day < 0)
@@ -126,7 +125,8 @@ std::string usageText() {
            "  --endless D             start in endless mode, difficulty D (0..2)\n"
            "  --input FILE            play back recorded input\n"
            "  --record FILE           record this run's input\n"
-           "  --bot                   an automatic player drives the mouse (not available yet)\n"
+           "  --bot                   an automatic player plays (from the menus, or the --day or\n"
+           "                          --endless game)\n"
            "  --summary               print one JSON line of results at exit\n"
            "  --screenshot FILE --at-frame N   save the picture of frame N as PNG\n"
            "  --screenshot FILE --at-startup N the same for the N-th picture of start-up (logos and\n"

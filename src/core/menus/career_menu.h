@@ -36,6 +36,7 @@ public:
     cPicture& Tab(int world) { return *tabs_[world]; }
     cPicture& LockedTab(int world) { return *lockedTabs_[world]; }
     cPicture& Page(int world) { return *pages_[world]; }
+    cButtonEx2& StartButton() { return *start_; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;

@@ -20,6 +20,7 @@ public:
     void OpenFor(const ProfileRecord& profile);
     void Choose(Choice choice);
     int StarsShown() const;
+    cButtonEx2& Button(Choice choice) { return *buttons_[choice - 1]; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;

@@ -34,6 +34,7 @@ public:
     bool ElementShown(const char* name) const;
     int Text(int index) const { return values_[index >= 0 && index < kTexts ? index : 0]; }
     bool TextsShown() const { return textsShown_; }
+    cButton& ContinueButton() { return *continueButton_; }
 
 protected:
     void LoadPanel(const cXmlNode& root) override;

@@ -28,6 +28,7 @@ public:
     bool Mandatory() const { return mandatory_; }
     const std::u16string& Name() const { return name_; }
     const cText2D& Caret() const { return *caret_; }
+    cButtonEx2& OkButton() { return *ok_; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;

@@ -42,6 +42,7 @@ public:
     }
     cButton& OfferButton(int i) { return *buttons_[i]; }
     cText2D& OfferText(int i) { return *texts_[i]; }
+    cButton& LaterButton() { return *laterButton_; }
     // The upgrades still possible: levels left over the kinds that can be drawn.
     int UpgradesLeft() const;
 

@@ -249,6 +249,7 @@ void CPeople::ReturnFromSnack(bool now) {
 
 void CPeople::LeaveAngry() {
     ++TablesLost;
+    if (!seated) ++GroupsLostWaiting;
     if (vip && reservedTable) reservedTable->SetVip(false);
     EnterState(kLeaveAngry);
     Score = Score - LossPenalty < 0 ? 0 : Score - LossPenalty;
@@ -540,6 +541,7 @@ void CPeople::Drop() {
         return;
     }
     seated = true;
+    ++GroupsSeated;
     target->SetGroup(this);
     if (vip) target->SetVip(false);
     table = target;

@@ -226,6 +226,8 @@ void CGameLoop::CareerEndCheck() {
                 logWrite("Day %d of world %d failed: %d of %d\n", LevelIndex + 1, WorldIndex + 1, Score, Goal);
             }
         }
+        logWrite("Tables: %d served, %d lost (%d of them in the queue), %d seated; cars: %d served, %d lost\n",
+                 TablesServed, TablesLost, GroupsLostWaiting, GroupsSeated, CarsServed, CarsLost);
         OnDayEnded(passed);
     }
     if (ContinueRequest) {

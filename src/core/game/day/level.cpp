@@ -145,7 +145,7 @@ void CLevel::ResetDay() {
     PaceFactor = 1;
     ExpertGoal = PreviousGoal = Goal = Score = LossPenalty = 0;
     LevelDuration = LevelClock = 0;
-    CarsLost = CarsServed = TablesLost = TablesServed = 0;
+    CarsLost = CarsServed = TablesLost = TablesServed = GroupsSeated = GroupsLostWaiting = 0;
     buildProblem_.clear();
     backgroundPath.clear();
     prevBackgroundPath.clear();

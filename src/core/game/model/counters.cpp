@@ -20,6 +20,8 @@ int ActionStreak[4] = {};
 int StreakTarget[4] = {100, 100, 100, 100};
 int TablesServed = 0;
 int TablesLost = 0;
+int GroupsSeated = 0;
+int GroupsLostWaiting = 0;
 int CarsServed = 0;
 int CarsLost = 0;
 int PendingUpgrade = 0;
@@ -55,7 +57,7 @@ void ResetGameCounters() {
         ActionStreak[i] = 0;
         StreakTarget[i] = 100;
     }
-    TablesServed = TablesLost = CarsServed = CarsLost = 0;
+    TablesServed = TablesLost = GroupsSeated = GroupsLostWaiting = CarsServed = CarsLost = 0;
     PendingUpgrade = 0;
     EndlessGoalSteps.clear();
     SelectedDay = 0;

@@ -24,6 +24,8 @@ extern int ActionStreak[4];  // order taken, food delivered, payment collected, 
 extern int StreakTarget[4];
 extern int TablesServed;
 extern int TablesLost;
+extern int GroupsSeated;       // groups sat down at a table this day
+extern int GroupsLostWaiting;  // of the tables lost, the groups that left the queue before sitting down
 extern int CarsServed;
 extern int CarsLost;
 extern int PendingUpgrade;  // endless: upgrade kind chosen in the panel, 0 = none

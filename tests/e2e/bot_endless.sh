@@ -1,0 +1,25 @@
+#!/bin/bash
+# The automatic player runs the first minute of each endless difficulty: groups are
+# served, points are made, no star is lost and nothing is negative.
+set -eu
+game="$1"
+build="$2"
+if [ ! -f "$build/packs/1/0.qlp" ]; then
+    echo "bot_endless: no content pack in $build (packs/1/0.qlp); skipped"
+    exit 0
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+frames=$((85 * 60))
+for difficulty in 0 1 2; do
+    summary=$("$game" --headless --bot --seed 2 --endless $difficulty --frames $frames --summary --data-dir "$build" \
+        --user-dir "$work/$difficulty")
+    echo "$summary"
+    case "$summary" in *'"mode":"endless"'*) ;; *) echo "bot_endless: not in endless mode"; exit 1 ;; esac
+    case "$summary" in *':-'*) echo "bot_endless: a negative count"; exit 1 ;; esac
+    case "$summary" in *'"stars":3,'*) ;; *) echo "bot_endless: difficulty $difficulty: a star was lost"; exit 1 ;; esac
+    case "$summary" in *'"score":0,'* | *'"tables_served":0,'*)
+        echo "bot_endless: difficulty $difficulty: nobody was served"; exit 1 ;;
+    esac
+done
+echo "bot_endless: ok"
