@@ -2,6 +2,7 @@
 
 #include "bot/bot_picking.h"
 #include "game/day/level.h"
+#include "game/day/tutorial.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ constexpr int kNoColour = 0;
 bool NeedsAFreeHand(cObject& object) {
     const int state = object.GetState();
     switch (object.GetType()) {
-        case kTypeTable:
-            return state == kWantsOrderTaken || state == kWantsPlatesCleared || state == kWantsToPay;
+        case kTypeTable: return state == kWantsOrderTaken || state == kWantsPlatesCleared || state == kWantsToPay;
         case kTypePlace: return state == 0;
         case kTypeDrinkStation:
         case kTypeSnackStation: return true;
@@ -178,8 +178,58 @@ BotRestaurant::Plan BotRestaurant::Choose(CLevel& level) const {
     if (phone && phone->Phase() == CPhone::kRinging && phone->GetState() == kPhoneRinging && !Queued(phone) &&
         level.waiter->Target() != phone)
         if (Plan plan = Visit(level, phone); plan.valid) return plan;
+    // On a guided day the locks keep out of reach what the hint does not teach yet; the car, the
+    // song and the booked group are taught amid the service and come first while asked for.
+    const TutorialAsk ask = CurrentTutorialAsk(level);
+    if (ask == TutorialAsk::kServeCar || ask == TutorialAsk::kSing || ask == TutorialAsk::kSeatVip)
+        if (Plan plan = FollowHint(level, ask); plan.valid) return plan;
     if (Plan plan = SeatAGroup(level); plan.valid) return plan;
     return NextVisit(level);
+}
+
+// On a guided day the hint on show says what to do; the rest is locked anyway.
+BotRestaurant::Plan BotRestaurant::FollowHint(CLevel& level, TutorialAsk ask) const {
+    if (ask == TutorialAsk::kSeatGroup || ask == TutorialAsk::kSeatVip) return SeatAGroup(level);
+    if (ask == TutorialAsk::kWait) return Plan{};
+    CWaiter& waiter = *level.waiter;
+    if (static_cast<int>(waiter.Tasks().size()) >= kMaxQueuedVisits) return Plan{};
+    bool doomed = false;
+    const Hands hands = Projected(level, doomed);
+    if (doomed) return Plan{};
+    auto unqueued = [](cObject* object) { return object && !Queued(object) ? object : nullptr; };
+    switch (ask) {
+        case TutorialAsk::kServeTables: {
+            for (auto& table : level.tables)
+                if (table->GetState() == kWaitsForFood && hands.HoldsFoodFor(table->Number()) && !Queued(table.get()))
+                    if (Plan plan = Visit(level, table.get()); plan.valid) return plan;
+            if (hands.Free() == 0) return Plan{};
+            for (int state : {kWantsToPay, kWantsOrderTaken, kWantsPlatesCleared})
+                for (auto& table : level.tables)
+                    if (table->GetState() == state && !Queued(table.get()))
+                        if (Plan plan = Visit(level, table.get()); plan.valid) return plan;
+            return Plan{};
+        }
+        case TutorialAsk::kHandInOrders:
+            return hands.Holds(kItemOrder) ? Visit(level, unqueued(level.orderBoard.get())) : Plan{};
+        case TutorialAsk::kTakeDishes:
+            for (int i = 0; i < CKitchen::kPlaces && hands.Free() > 0; ++i) {
+                cPlace& place = level.kitchen->Place(i);
+                if (place.HasDish() && !Queued(&place) && !hands.HoldsFoodFor(place.GetTableNumber()))
+                    if (Plan plan = Visit(level, &place); plan.valid) return plan;
+            }
+            return Plan{};
+        case TutorialAsk::kEmptyPlates:
+            return hands.Holds(kItemDirtyPlate) ? Visit(level, unqueued(level.trash.get())) : Plan{};
+        case TutorialAsk::kServeCar:
+            if (DriveWants(level, kWantsOrderTaken) && hands.Free() > 0)
+                return Visit(level, unqueued(level.drive.get()));
+            return Plan{};
+        case TutorialAsk::kSing:
+            if (level.podium && level.podium->Ready() && waiter.Tasks().empty())
+                return Visit(level, unqueued(level.podium.get()));
+            return Plan{};
+        default: return Plan{};
+    }
 }
 
 BotRestaurant::Plan BotRestaurant::Visit(CLevel& level, cObject* object) const {
@@ -189,7 +239,9 @@ BotRestaurant::Plan BotRestaurant::Visit(CLevel& level, cObject* object) const {
     plan.drag = false;
     plan.valid = true;
     switch (object->GetType()) {
-        case kTypeTable: plan.from = BotTarget::Of(BotTarget::Kind::Table, static_cast<CTable*>(object)->Number()); break;
+        case kTypeTable:
+            plan.from = BotTarget::Of(BotTarget::Kind::Table, static_cast<CTable*>(object)->Number());
+            break;
         case kTypePlace:
             for (int i = 0; i < CKitchen::kPlaces; ++i)
                 if (&level.kitchen->Place(i) == object) plan.from = BotTarget::Of(BotTarget::Kind::Place, i);
@@ -202,7 +254,7 @@ BotRestaurant::Plan BotRestaurant::Visit(CLevel& level, cObject* object) const {
 // The best pair of a waiting group and a free table: bigger groups first, chairs of their
 // colours, little waste of seats, booked and unhappy groups sooner.
 BotRestaurant::Plan BotRestaurant::SeatAGroup(CLevel& level) const {
-    if (!level.peopleList || level.peopleList->DraggedGroup()) return Plan{};
+    if (!level.peopleList || level.peopleList->locked || level.peopleList->DraggedGroup()) return Plan{};
     const CPeople* bestGroup = nullptr;
     CTable* bestTable = nullptr;
     int bestFirstSeat = 0, bestScore = -1000000;
@@ -255,7 +307,7 @@ CTable* BotRestaurant::MostUrgentTable(CLevel& level, int state) const {
 CTable* BotRestaurant::TableToServe(CLevel& level, const Hands& hands) const {
     for (auto& table : level.tables)
         if (table->GetState() == kWaitsForFood && hands.HoldsFoodFor(table->Number()) && !Queued(table.get()) &&
-            GroupPresent(*table))
+            GroupPresent(*table) && !table->locked)
             return table.get();
     if (hands.Holds(kItemSnack))
         if (CTable* t = MostUrgentTable(level, kWantsSnack)) return t;
@@ -263,7 +315,9 @@ CTable* BotRestaurant::TableToServe(CLevel& level, const Hands& hands) const {
         CTable* best = nullptr;
         for (auto& table : level.tables) {
             const int s = table->GetState();
-            if ((s != kMayHaveADrink && s != kWaitsForFood) || Queued(table.get()) || !GroupPresent(*table)) continue;
+            if ((s != kMayHaveADrink && s != kWaitsForFood) || Queued(table.get()) || !GroupPresent(*table) ||
+                table->locked)
+                continue;
             if (s == kWaitsForFood && hands.HoldsFoodFor(table->Number())) continue;
             if (!best || MoodAt(*table) < MoodAt(*best)) best = table.get();
         }
@@ -296,18 +350,23 @@ BotRestaurant::Plan BotRestaurant::NextVisit(CLevel& level) const {
     const int free = hands.Free();
 
     // What the hands carry goes where it belongs first.
-    if (CTable* t = TableToServe(level, hands)) return Visit(level, t);
+    if (CTable* t = TableToServe(level, hands))
+        if (Plan p = Visit(level, t); p.valid) return p;
     if (hands.HoldsFoodFor(CDrive::kDriveNumber) && DriveWants(level, kWaitsForFood) && !Queued(level.drive.get()))
-        return Visit(level, level.drive.get());
+        if (Plan p = Visit(level, level.drive.get()); p.valid) return p;
     if (hands.Holds(kItemOrder)) {
         if (free > 0)
-            if (CTable* t = MostUrgentTable(level, kWantsOrderTaken)) return Visit(level, t);
-        if (!Queued(level.orderBoard.get())) return Visit(level, level.orderBoard.get());
+            if (CTable* t = MostUrgentTable(level, kWantsOrderTaken))
+                if (Plan p = Visit(level, t); p.valid) return p;
+        if (!Queued(level.orderBoard.get()))
+            if (Plan p = Visit(level, level.orderBoard.get()); p.valid) return p;
     }
     if (hands.Holds(kItemDirtyPlate)) {
         if (free > 0)
-            if (CTable* t = MostUrgentTable(level, kWantsPlatesCleared)) return Visit(level, t);
-        if (!Queued(level.trash.get())) return Visit(level, level.trash.get());
+            if (CTable* t = MostUrgentTable(level, kWantsPlatesCleared))
+                if (Plan p = Visit(level, t); p.valid) return p;
+        if (!Queued(level.trash.get()))
+            if (Plan p = Visit(level, level.trash.get()); p.valid) return p;
     }
     if (free > 0) {
         // A cooked dish whose guests still wait for it.
@@ -318,33 +377,36 @@ BotRestaurant::Plan BotRestaurant::NextVisit(CLevel& level) const {
             CTable* table = level.FindTable(number);
             const bool wanted = table ? table->GetState() == kWaitsForFood && GroupPresent(*table)
                                       : number >= kFirstDriveTable && DriveWants(level, kWaitsForFood);
-            if (wanted && !hands.HoldsFoodFor(number)) return Visit(level, &place);
+            if (wanted && !hands.HoldsFoodFor(number))
+                if (Plan p = Visit(level, &place); p.valid) return p;
         }
-        if (CTable* t = MostUrgentTable(level, kWantsToPay)) return Visit(level, t);
-        if (CTable* t = MostUrgentTable(level, kWantsOrderTaken)) return Visit(level, t);
+        if (CTable* t = MostUrgentTable(level, kWantsToPay))
+            if (Plan p = Visit(level, t); p.valid) return p;
+        if (CTable* t = MostUrgentTable(level, kWantsOrderTaken))
+            if (Plan p = Visit(level, t); p.valid) return p;
         if (DriveWants(level, kWantsOrderTaken) && !Queued(level.drive.get()))
-            return Visit(level, level.drive.get());
+            if (Plan p = Visit(level, level.drive.get()); p.valid) return p;
         if (level.snackStation && !hands.Holds(kItemSnack) && !Queued(level.snackStation.get()) &&
             MostUrgentTable(level, kWantsSnack))
-            return Visit(level, level.snackStation.get());
-        if (CTable* t = MostUrgentTable(level, kWantsPlatesCleared)) return Visit(level, t);
+            if (Plan p = Visit(level, level.snackStation.get()); p.valid) return p;
+        if (CTable* t = MostUrgentTable(level, kWantsPlatesCleared))
+            if (Plan p = Visit(level, t); p.valid) return p;
         if (level.drinkStation && level.drinkStation->DrinkReady() && !hands.Holds(kItemDrink) &&
             !Queued(level.drinkStation.get())) {
             for (auto& table : level.tables) {
                 const int s = table->GetState();
-                if ((s == kMayHaveADrink || s == kWaitsForFood) && GroupPresent(*table) &&
-                    MoodAt(*table) <= kDrinkMood)
-                    return Visit(level, level.drinkStation.get());
+                if ((s == kMayHaveADrink || s == kWaitsForFood) && GroupPresent(*table) && MoodAt(*table) <= kDrinkMood)
+                    if (Plan p = Visit(level, level.drinkStation.get()); p.valid) return p;
             }
         }
     }
     if (level.podium && level.podium->Ready() && waiter.Tasks().empty() && !Queued(level.podium.get()) &&
         QueueUnhappy(level))
-        return Visit(level, level.podium.get());
+        if (Plan p = Visit(level, level.podium.get()); p.valid) return p;
     // Both hands hold what nobody wants any more (a snack given up, a drink nobody takes).
     if (free == 0 && !hands.Holds(kItemOrder) && !hands.Holds(kItemFood) && waiter.Tasks().empty() &&
         !Queued(level.trash.get()))
-        return Visit(level, level.trash.get());
+        if (Plan p = Visit(level, level.trash.get()); p.valid) return p;
     return Plan{};
 }
 

@@ -6,6 +6,7 @@
 #include "bot/bot_target.h"
 
 class CLevel;
+enum class TutorialAsk;
 class CPeople;
 class CTable;
 class cObject;
@@ -44,6 +45,7 @@ private:
     // What to do now, read from the restaurant alone (the same question asked again before
     // the press must give the same answer).
     Plan Choose(CLevel& level) const;
+    Plan FollowHint(CLevel& level, TutorialAsk ask) const;
     Plan SeatAGroup(CLevel& level) const;
     Plan NextVisit(CLevel& level) const;
     Plan Visit(CLevel& level, cObject* object) const;
