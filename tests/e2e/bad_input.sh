@@ -50,9 +50,9 @@ run --headless --frames 5 --data-dir "$build" --user-dir "$user" --input "$work/
 [ "$status" -eq 2 ] && [[ "$err" == *"larger than"* ]] || fail "huge input file: status $status: $err"
 rm "$work/huge.txt"
 
-# The automatic player is not there yet, and says so.
-run --headless --frames 5 --bot
-[ "$status" -eq 2 ] && [[ "$err" == *"not available"* ]] || fail "--bot: status $status: $err"
+# The automatic player and recorded input both drive the mouse: asking for both is refused.
+run --headless --frames 5 --bot --input "$work/extreme.txt"
+[ "$status" -eq 2 ] && [[ "$err" == *"--bot and --input exclude each other"* ]] || fail "--bot --input: status $status: $err"
 
 # A day that cannot be built: one line on stderr saying why, status 1 for scripted runs.
 fresh_user
