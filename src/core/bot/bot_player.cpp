@@ -126,7 +126,9 @@ void BotPlayer::DecideInGame(BotHand& hand) {
         return;
     }
     if (hud.LevelEndPanel().IsOpen()) {
-        if (daysToPlay_ > 0 && DaysPlayed < daysToPlay_) Press(hand, hud.LevelEndPanel().ContinueButton());
+        // With --days the results go on to the next day, or to the story after a world's last day
+        // (the run ends when it closes); a run that has played its days has already been ended.
+        if (daysToPlay_ > 0) Press(hand, hud.LevelEndPanel().ContinueButton());
         return;
     }
     if (hud.EscapePanelDisplayed()) {
