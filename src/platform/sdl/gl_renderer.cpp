@@ -72,6 +72,14 @@ void main() {
 )",
 };
 
+// The driver's message of a shader or program that did not build, for the error line.
+template <class GetLog>
+std::string infoLog(GetLog getLog, GLuint object) {
+    char log[512] = {};
+    getLog(object, sizeof log, nullptr, log);
+    return log;
+}
+
 }  // namespace
 
 bool GlFunctions::load(std::string& error) {
@@ -121,9 +129,7 @@ bool GlRenderer::buildProgram(std::string& error) {
         GLint ok = 0;
         gl_.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
         if (!ok) {
-            char log[512] = {};
-            gl_.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-            error = std::string("shader: ") + log;
+            error = "shader: " + infoLog(gl_.GetShaderInfoLog, shader);
             gl_.DeleteShader(shader);
             return 0;
         }
@@ -147,9 +153,7 @@ bool GlRenderer::buildProgram(std::string& error) {
         GLint linked = 0;
         gl_.GetProgramiv(program, GL_LINK_STATUS, &linked);
         if (!linked) {
-            char log[512] = {};
-            gl_.GetProgramInfoLog(program, sizeof log, nullptr, log);
-            error = std::string("shader program: ") + log;
+            error = "shader program: " + infoLog(gl_.GetProgramInfoLog, program);
             built = false;
             break;
         }
