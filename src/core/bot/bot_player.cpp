@@ -63,7 +63,9 @@ bool BotPlayer::Type(const std::u16string& text) {
 
 bool BotPlayer::Press(BotHand& hand, const iControl& button) {
     if (!Clickable(button)) {
-        lookingAt_ = nullptr;
+        // Only the button being read is forgotten: trying one that is not there on the way to
+        // another must not restart the reading of that other every frame.
+        if (lookingAt_ == &button) lookingAt_ = nullptr;
         return false;
     }
     if (lookingAt_ != &button) {
@@ -127,8 +129,10 @@ void BotPlayer::DecideInGame(BotHand& hand) {
     }
     if (hud.LevelEndPanel().IsOpen()) {
         // With --days the results go on to the next day, or to the story after a world's last day
-        // (the run ends when it closes); a run that has played its days has already been ended.
-        if (daysToPlay_ > 0) Press(hand, hud.LevelEndPanel().ContinueButton());
+        // (the run ends when it closes); a failed day is tried again, as a player would. A run that
+        // has played its days has already been ended.
+        if (daysToPlay_ <= 0) return;
+        if (!Press(hand, hud.LevelEndPanel().ContinueButton())) Press(hand, hud.LevelEndPanel().TryAgainButton());
         return;
     }
     if (hud.EscapePanelDisplayed()) {

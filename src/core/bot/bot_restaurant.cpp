@@ -6,6 +6,15 @@
 
 namespace {
 
+// The day's time is over and nobody is left: no guest at a table or in the queue, no car.
+bool ClosedAndEmpty(const CLevel& level) {
+    if (LevelClock > 0) return false;
+    for (const auto& table : level.tables)
+        if (!table->IsFree()) return false;
+    if (level.peopleList && !level.peopleList->IsEmpty()) return false;
+    return !level.drive || level.drive->CarPhase() == 0;
+}
+
 // The table states the waiter reads (and the drive-through's).
 constexpr int kWantsPlatesCleared = 3;
 constexpr int kWantsOrderTaken = 4;
@@ -403,9 +412,10 @@ BotRestaurant::Plan BotRestaurant::NextVisit(CLevel& level) const {
     if (level.podium && level.podium->Ready() && waiter.Tasks().empty() && !Queued(level.podium.get()) &&
         QueueUnhappy(level))
         if (Plan p = Visit(level, level.podium.get()); p.valid) return p;
-    // Both hands hold what nobody wants any more (a snack given up, a drink nobody takes).
-    if (free == 0 && !hands.Holds(kItemOrder) && !hands.Holds(kItemFood) && waiter.Tasks().empty() &&
-        !Queued(level.trash.get()))
+    // Both hands hold what nobody wants any more (a snack given up, a drink nobody takes); or the
+    // restaurant has closed and emptied, and the day cannot end while the hands hold anything.
+    const bool unwanted = free == 0 && !hands.Holds(kItemOrder) && !hands.Holds(kItemFood);
+    if ((unwanted || (free < 2 && ClosedAndEmpty(level))) && waiter.Tasks().empty() && !Queued(level.trash.get()))
         if (Plan p = Visit(level, level.trash.get()); p.valid) return p;
     return Plan{};
 }

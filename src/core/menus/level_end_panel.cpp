@@ -51,6 +51,7 @@ cLCPanel::cLCPanel(cGameInterface& owner, iView* parent) : cGamePanel(owner, par
             AttachButton(*button, [this] { Proceed(); });
     }
     continueButton_ = static_cast<cButton*>(Find("ButtonContinue"));
+    tryAgainButton_ = static_cast<cButton*>(Find("ButtonTryAgain"));
     RegisterInstance(this);
 }
 

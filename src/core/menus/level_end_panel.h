@@ -35,6 +35,7 @@ public:
     int Text(int index) const { return values_[index >= 0 && index < kTexts ? index : 0]; }
     bool TextsShown() const { return textsShown_; }
     cButton& ContinueButton() { return *continueButton_; }
+    cButton& TryAgainButton() { return *tryAgainButton_; }
 
 protected:
     void LoadPanel(const cXmlNode& root) override;
@@ -52,6 +53,7 @@ private:
     std::vector<Named> widgets_;
     cPicture* background_;
     cButton* continueButton_;
+    cButton* tryAgainButton_;
     cText2D* texts_[kTexts];
     int values_[kTexts] = {};
     bool textsShown_ = false;
