@@ -2,8 +2,10 @@
 #include "app/config.h"
 #include "app/globals.h"
 #include "app/options.h"
+#include "app/summary.h"
 #include "base/app_state.h"
 #include "engine/letterbox.h"
+#include "game/model/counters.h"
 #include "headless/headless_platform.h"
 #include "platform/files.h"
 #include "platform/input_script.h"
@@ -286,3 +288,11 @@ TEST(InputScript, ParsesAndRoundTrips) {
 }
 
 }  // namespace
+
+// A long run counts more than a million ticks; the summary keeps every digit.
+TEST(Summary, WritesLongRunsInWholeTicks) {
+    const double saved = SimulatedTicks;
+    SimulatedTicks = 1081040;
+    EXPECT_NE(summaryJson(1089308).find("\"frames\":1089308,\"ticks\":1081040,"), std::string::npos);
+    SimulatedTicks = saved;
+}

@@ -11,7 +11,7 @@ std::string summaryJson(uint64_t frames) {
     char buffer[1024];
     std::snprintf(buffer, sizeof buffer,
                   "{\"frames\":%" PRIu64
-                  ",\"ticks\":%.6g,\"mode\":\"%s\",\"world\":%d,\"day\":%d,\"score\":%d,"
+                  ",\"ticks\":%.0f,\"mode\":\"%s\",\"world\":%d,\"day\":%d,\"score\":%d,"
                   "\"goal\":%d,\"expert_goal\":%d,\"total_score\":%d,\"stars\":%d,\"tables_served\":%d,"
                   "\"tables_lost\":%d,\"cars_served\":%d,\"cars_lost\":%d,\"days_played\":%d,\"days_passed\":%d,"
                   "\"trace\":\"%016" PRIx64 "\"}",
