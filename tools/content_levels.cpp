@@ -58,6 +58,23 @@ private:
     uint32_t state_;
 };
 
+// A booking names a table of its day that seats the party, on a day with the phone: the game
+// would drop any other call without a word.
+bool checkBookings(const std::string& path, const std::vector<DayPlan>& days, std::string& error) {
+    for (const DayPlan& d : days)
+        for (const auto& [seconds, size, table] : d.calls) {
+            const bool fits =
+                table >= 1 && table <= int(d.tables.size()) && size >= 1 && size <= d.tables[table - 1].seats;
+            const std::string where = path + ": day " + std::to_string(d.index) + ": ";
+            if (!d.phone) return error = where + "a call on a day without the phone", false;
+            if (!fits)
+                return error = where + "a call books table " + std::to_string(table) + " for " + std::to_string(size) +
+                               ", which the day cannot seat",
+                       false;
+        }
+    return true;
+}
+
 // Every day takes the pictures of its pack's world unless it names a skin of its own.
 bool parsePlan(const std::string& path, int pack, std::vector<DayPlan>& days, std::string& error) {
     std::ifstream file(path);
@@ -148,7 +165,7 @@ bool parsePlan(const std::string& path, int pack, std::vector<DayPlan>& days, st
         }
         if (!ok) return fail("bad " + word + " line");
     }
-    return true;
+    return checkBookings(path, days, error);
 }
 
 std::string numbers(const std::vector<int>& v) {
