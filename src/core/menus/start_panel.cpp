@@ -13,6 +13,7 @@
 namespace {
 constexpr const char* kLevelsFile = "data/config/levels.xml";
 const char* const kDayTextNames[2] = {"Text_Start1", "Text_Start2"};
+const char* const kEndlessRuleNames[2] = {"Text_EndlessRule1", "Text_EndlessRule2"};
 
 std::u16string number(int value) { return narrowToWide(std::to_string(value)); }
 }  // namespace
@@ -34,6 +35,8 @@ cStartPanel::cStartPanel(cGameInterface& owner, iView* parent) : cGamePanel(owne
     dayPicture_ = new cPicture(this);
     dayTexts_[0] = new cText2D(this);
     dayTexts_[1] = new cText2D(this);
+    endlessRules_[0] = new cText2D(this);
+    endlessRules_[1] = new cText2D(this);
     goalText_ = new cText2D(this);
     expertText_ = new cText2D(this);
     goalLabel_ = new cText2D(this);
@@ -50,7 +53,8 @@ cStartPanel::cStartPanel(cGameInterface& owner, iView* parent) : cGamePanel(owne
          {static_cast<cControl*>(background_), static_cast<cControl*>(logo_), static_cast<cControl*>(logoEndless_),
           static_cast<cControl*>(dayPicture_), static_cast<cControl*>(dayTexts_[0]),
           static_cast<cControl*>(dayTexts_[1]), static_cast<cControl*>(goalText_), static_cast<cControl*>(expertText_),
-          static_cast<cControl*>(goalLabel_), static_cast<cControl*>(expertLabel_)})
+          static_cast<cControl*>(goalLabel_), static_cast<cControl*>(expertLabel_),
+          static_cast<cControl*>(endlessRules_[0]), static_cast<cControl*>(endlessRules_[1])})
         AddWidget(widget);
     AddWidget(playButton_, false);
     AttachButton(*playButton_, [this] { Play(); });
@@ -76,6 +80,8 @@ void cStartPanel::LoadPanel(const cXmlNode& root) {
     if (const cXmlNode* e = optionalLayoutChild(root, "Picture_Start")) dayPicture_->LoadLayout(*e);
     for (int i = 0; i < 2; ++i)
         if (const cXmlNode* e = optionalLayoutChild(root, kDayTextNames[i])) dayTexts_[i]->LoadLayout(*e);
+    for (int i = 0; i < 2; ++i)
+        if (const cXmlNode* e = optionalLayoutChild(root, kEndlessRuleNames[i])) endlessRules_[i]->LoadLayout(*e);
 }
 
 void cStartPanel::Prepare() {
@@ -129,8 +135,11 @@ void cStartPanel::ShowModeWidgets() {
         endless ? w->Hide() : w->Show();
         endless ? w->Disable() : w->Enable();
     }
-    endless ? logoEndless_->Show() : logoEndless_->Hide();
-    endless ? logoEndless_->Enable() : logoEndless_->Disable();
+    for (cControl* w : {static_cast<cControl*>(logoEndless_), static_cast<cControl*>(endlessRules_[0]),
+                        static_cast<cControl*>(endlessRules_[1])}) {
+        endless ? w->Show() : w->Hide();
+        endless ? w->Enable() : w->Disable();
+    }
 }
 
 bool cStartPanel::AppearStep(double dt) {

@@ -45,6 +45,8 @@ private:
     cText2D* expertLabel_;
     cPicture* dayPicture_;
     cText2D* dayTexts_[2];
+    // The endless shift's rules, where the career shows its goals (optional in the layout).
+    cText2D* endlessRules_[2];
     double pauseBeforeStart_ = 30;
     double countdown_ = 0;
     bool waiting_ = true;
