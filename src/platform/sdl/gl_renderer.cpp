@@ -12,8 +12,10 @@ namespace {
 constexpr int kMaxQuadsPerCall = 2048;
 constexpr int kDrawModes = 3;  // DrawMode's values: Sprite, AddSprite, Fill
 // The frame's quads go one after the other into one stream buffer, which is orphaned at the
-// start of a frame and only again when a frame overflows it.
-constexpr int kStreamQuads = 16384;
+// start of a frame and only again when a frame overflows it. A busy day draws about a hundred
+// quads a frame and a page of the menus a few hundred; a software driver keeps the orphaned
+// buffer until the frame is done, so an oversized stream costs its size twice.
+constexpr int kStreamQuads = 4096;
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
@@ -320,12 +322,18 @@ void GlRenderer::presentTo(int drawableWidth, int drawableHeight) {
 bool GlRenderer::readBackBuffer(std::vector<uint8_t>& rgba) {
     if (!ready()) return false;
     const size_t rowBytes = static_cast<size_t>(width_) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * height_);
+    rgba.resize(rowBytes * height_);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    rgba.resize(bottomUp.size());
-    for (int row = 0; row < height_; ++row)
-        std::memcpy(&rgba[row * rowBytes], &bottomUp[(height_ - 1 - row) * rowBytes], rowBytes);
+    gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL hands the rows bottom first: they are turned over in place, one row of scratch.
+    std::vector<uint8_t> row(rowBytes);
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        uint8_t* upper = &rgba[top * rowBytes];
+        uint8_t* lower = &rgba[bottom * rowBytes];
+        std::memcpy(row.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, row.data(), rowBytes);
+    }
     return gl_.GetError() == GL_NO_ERROR;
 }
 

@@ -19,7 +19,14 @@ bool OffscreenGraphicsDevice::open(std::string& error) {
     // leave its allocations without names in leak reports (and gains nothing at exit).
     static bool libraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)libraryHeld;
-    window_ = SDL_CreateWindow("Tumblewick", 0, 0, kScreenWidth, kScreenHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // Every frame is drawn into the renderer's own 800 x 600 back buffer and read from there, so
+    // the surface that only carries the context is one pixel, single-buffered, without depth or
+    // stencil: the software driver keeps a full-size colour and depth buffer for nothing otherwise.
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    window_ = SDL_CreateWindow("Tumblewick", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window_) {
         error = std::string("no offscreen OpenGL surface: ") + SDL_GetError();
         close();
