@@ -14,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -120,6 +123,67 @@ TEST_F(AppFixture, RunStrStartsInTheGameAndLoadingTakesThreeSeconds) {
     EXPECT_EQ(RunStr, "1_5");
     // Start-up waited on the virtual clock: 1000 start + 3000 minimum + one frame.
     EXPECT_EQ(host.clockTime(), msToClockUnits(1000 + kMinimumLoadingMs + kMsPerTick));
+}
+
+// Notes, at one frame of a run, which of the named pictures are loaded.
+class PictureWatchingHost : public HeadlessPlatform {
+public:
+    PictureWatchingHost(double frameMs, uint64_t frame, std::vector<std::string> paths)
+        : HeadlessPlatform(frameMs), frame_(frame), paths_(std::move(paths)) {}
+    void beginFrame(uint64_t frameIndex) override {
+        HeadlessPlatform::beginFrame(frameIndex);
+        if (frameIndex != frame_) return;
+        for (const std::string& path : paths_) held[path] = G->resources.holdsPicture(path);
+    }
+    std::map<std::string, bool> held;
+
+private:
+    uint64_t frame_;
+    std::vector<std::string> paths_;
+};
+
+// What start-up shows once is given back: the logos when their sequence ends, the start-up
+// backdrop once a day or the menus are up. The loading screen's frame stays for the next mode
+// switch, and a guided day holds the hint pictures of its own tutorial and no other's.
+TEST(StartUpPictures, AreGivenBackOnceShown) {
+    const std::string build = TW_BUILD_DIR;
+    if (!fs::exists(build + "/packs/1/0.qlp")) GTEST_SKIP() << "no content pack in " << build;
+    const std::string backdrop = "data/menu/surfaces/background1.dds";
+    const std::string frame = "data/menu/surfaces/loading.dds";
+    const std::string logo = "data/logo/studio.dds";
+    const std::string dayHint = "data/interface/game/hints/hint2_0.dds";    // career day 17's tutorial
+    const std::string otherHint = "data/interface/game/hints/hint1_0.dds";  // the first day's
+    struct Case {
+        const char* name;
+        int day;  // -1: the menus, after the logos
+        std::vector<std::pair<std::string, bool>> held;
+    };
+    const Case cases[] = {
+        {"career day 17 from the command line",
+         16,
+         {{backdrop, false}, {logo, false}, {frame, true}, {dayHint, true}, {otherHint, false}}},
+        {"the menus after the logos", -1, {{backdrop, false}, {logo, false}, {frame, true}, {dayHint, false}}},
+    };
+    setDataDirectory(build);
+    for (const Case& c : cases) {
+        const std::string user = freshFolder(std::string("start_up_pictures_") + (c.day < 0 ? "menus" : "day"));
+        writeFileAtomically(user + "/config.ini", "[CONFIG]\nFullScreen=0\nShowLogo=1\nShowFPS=0\n");
+        Options options;
+        options.headless = true;
+        options.userDir = user;
+        options.day = c.day;
+        options.seed = 1;
+        options.frames = 4;
+        std::vector<std::string> paths;
+        for (const auto& [path, held] : c.held) paths.push_back(path);
+        PictureWatchingHost host(options.frameMs, 3, paths);
+        {
+            Application app(options, host);
+            ASSERT_EQ(app.run(), 0) << c.name;
+        }
+        for (const auto& [path, held] : c.held) EXPECT_EQ(host.held[path], held) << c.name << ": " << path;
+    }
+    setDataDirectory(".");
 }
 
 // Start-up with the logos switched on reaches the menus whatever logo.ini holds: a missing file

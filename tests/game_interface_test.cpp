@@ -223,6 +223,28 @@ TEST_F(InterfaceFixture, HintsAreClampedAndShowTheirArrows) {
     EXPECT_FALSE(Paused);  // hints do not stop the game
 }
 
+// A day holds the hint pictures of its own tutorial and no other's: starting a day of another
+// tutorial, or of none, gives back what the last one held.
+TEST_F(InterfaceFixture, HintPicturesHeldAreThoseOfTheDaysTutorial) {
+    PictureLoaders loaders;
+    loaders.bitmap = [](Bitmap&, const std::string&) { return kLoadOk; };
+    G->resources.setLoaders(loaders);
+    struct Case {
+        int tutorial;
+        bool firstHeld, secondHeld;  // a.dds and b.dds of the first tutorial, f.dds of the second
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{1, false, true}, Case{-1, false, false},
+                          Case{0, true, false}, Case{cHintPanel::kTutorials, false, false}}) {
+        hud->LoadHintTextures(c.tutorial);
+        EXPECT_EQ(G->resources.holdsPicture("a.dds"), c.firstHeld) << c.tutorial;
+        EXPECT_EQ(G->resources.holdsPicture("b.dds"), c.firstHeld) << c.tutorial;
+        EXPECT_EQ(G->resources.holdsPicture("f.dds"), c.secondHeld) << c.tutorial;
+    }
+    hud->LoadHintTextures(1);
+    hud->ReleaseHintTextures();
+    EXPECT_FALSE(G->resources.holdsPicture("f.dds"));
+}
+
 TEST_F(InterfaceFixture, HidingAHiddenHintLeavesTheNextOneAlone) {
     hud->HideHint();
     hud->ShowHint(0, 0);

@@ -5,6 +5,8 @@
 #include "app/globals.h"
 #include "base/app_state.h"
 #include "engine/engine_error.h"
+#include "game/day/level.h"
+#include "game/day/tutorial.h"
 #include "game/model/counters.h"
 #include "game/model/random.h"
 #include "platform/files.h"
@@ -63,6 +65,14 @@ int screenshotStatus(const Options& options) {
                      options.screenshotFrame >= 0 ? "frame from" : "start-up picture",
                      static_cast<long long>(std::max(options.screenshotFrame, options.screenshotStartupPicture)));
     return screenshotState == Screenshot::Pending || screenshotState == Screenshot::Failed ? 1 : 0;
+}
+
+// The hint tutorial of the day just built, -1 on a day without hints.
+int dayHintTutorial() {
+    const CLevel* level = G->gameLoop.Level();
+    if (!level || !level->tutorialDay) return -1;
+    const TutorialDay* day = FindTutorialDay(LevelIndex);
+    return day ? day->tutorial : -1;
 }
 
 void writeBanner() {
@@ -456,9 +466,10 @@ void Application::switchIntoMenus() {
 void Application::switchIntoGame() {
     G->menus.ReleaseHelpPictures();
     G->menus.ReleaseViewResources();
+    G->loading.ReleaseBackdrop();
     G->gameLoop.Load();
     G->gameInterface.AcquireViewResources();
-    G->gameInterface.LoadHintTextures();
+    G->gameInterface.LoadHintTextures(dayHintTutorial());
     G->gameInterface.ParentShown();
     G->gameInterface.ParentActivated();
     G->sound.RestartMusic();

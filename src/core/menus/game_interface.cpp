@@ -362,7 +362,7 @@ void cGameInterface::ResetHintPanel() { hintPanel_->Reset(); }
 void cGameInterface::HideHint() { hintPanel_->HideHint(); }
 void cGameInterface::ShowHint(int tutorial, int hint) { hintPanel_->ShowHint(tutorial, hint); }
 bool cGameInterface::HintDisplayed() const { return hintPanel_->IsVisible(); }
-void cGameInterface::LoadHintTextures() { hintPanel_->AcquireHintResources(); }
+void cGameInterface::LoadHintTextures(int tutorial) { hintPanel_->AcquireHintResources(tutorial); }
 void cGameInterface::ReleaseHintTextures() { hintPanel_->ReleaseHintResources(); }
 
 void cGameInterface::EnablePauseButton(bool enabled) { enabled ? pauseButton_->Enable() : pauseButton_->Disable(); }

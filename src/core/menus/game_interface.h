@@ -45,7 +45,8 @@ public:
     // The shell's mode switches.
     void AcquireViewResources();
     void ReleaseViewResources();
-    void LoadHintTextures();
+    // The hint pictures of tutorial `tutorial` (-1: the day shows none) and the arrows.
+    void LoadHintTextures(int tutorial);
     void ReleaseHintTextures();
     // Leaves the game for the menus after the last panel has faded the level out.
     void LeaveForMenus();

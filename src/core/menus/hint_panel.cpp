@@ -139,16 +139,21 @@ void cHintPanel::Reset() {
     Hide();
 }
 
-// The arrows' sheet and the pictures of every tutorial (tutorials 3 to 6 belong to the guided
-// days too), kept while the game runs: showing a hint never reads a file mid-day.
-void cHintPanel::AcquireHintResources() {
+// Showing a hint never reads a file mid-day: the day's tutorial is read whole before it starts.
+// Only that one is held, since every guided day shows the hints of a single tutorial.
+void cHintPanel::AcquireHintResources(int tutorial) {
+    if (tutorial < 0 || tutorial >= kTutorials) tutorial = -1;
+    if (heldTutorial_ != tutorial) ReleaseHintResources();
     acquireViewPicture(arrows_[0]->GetPicture());
-    for (int t = 0; t < kTutorials; ++t)
-        for (const Hint& hint : tutorials_[t]) acquireViewPicture(hint.picture);
+    if (tutorial >= 0)
+        for (const Hint& hint : tutorials_[tutorial]) acquireViewPicture(hint.picture);
+    heldTutorial_ = tutorial;
 }
 
+// Every tutorial's pictures go: a hint shown outside the held tutorial read its own.
 void cHintPanel::ReleaseHintResources() {
     releaseViewPicture(arrows_[0]->GetPicture());
     for (int t = 0; t < kTutorials; ++t)
         for (const Hint& hint : tutorials_[t]) releaseViewPicture(hint.picture);
+    heldTutorial_ = -1;
 }

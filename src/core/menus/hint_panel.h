@@ -24,7 +24,9 @@ public:
     void ShowHint(int tutorial, int hint);
     // Starts the fade-out; nothing when the panel is not shown.
     void HideHint();
-    void AcquireHintResources();
+    // The arrows' sheet and the pictures of the tutorial the day shows (-1: none), kept while
+    // the game runs; another tutorial's pictures held from an earlier day are given back.
+    void AcquireHintResources(int tutorial);
     void ReleaseHintResources();
     // Before a day: hidden, nothing pending.
     void Reset();
@@ -53,6 +55,7 @@ private:
     PanelAnimation animation_{true, true, false};
     bool disappearing_ = false;
     int tutorial_ = -1, hint_ = -1;
+    int heldTutorial_ = -1;  // whose pictures AcquireHintResources holds
     UiCallback appear_;
 };
 

@@ -95,9 +95,17 @@ void cLoading::Init() {
     logos_ = readLogoSettings(ini);
     if (problem.empty() && logoScreens(logos_).empty())
         logWrite("Loading: %s names no logo picture; no logos\n", kLogoIni);
-    if (!Services) return;
-    for (const LogoSlot& slot : logos_.slots)
-        if (!slot.path.empty()) Services->resources.getBitmap(slot.path);
+}
+
+// The start-up backdrop is drawn only until the menus first appear; a run that goes straight
+// into a day draws it again (read anew) when the day returns to the menus.
+void cLoading::ReleaseBackdrop() {
+    if (Services) Services->resources.releaseBitmap(kBackgroundName);
+}
+
+void cLoading::EndStartUp() {
+    startingUp_ = false;
+    ReleaseBackdrop();
 }
 
 void cLoading::Progress(int value, bool always) {
@@ -141,8 +149,19 @@ void cLoading::Present() {
 
 // ---- Logos -------------------------------------------------------------------------------------
 
+// The logos are shown once per run: their pictures are read for the sequence and given back
+// when it ends, however it ends.
 bool cLoading::PlayLogos(const MessageHandler& handler) {
     if (!Services || !hasPlatform()) return true;
+    for (const LogoSlot& slot : logos_.slots)
+        if (!slot.path.empty()) Services->resources.getBitmap(slot.path);
+    const bool played = PlayLogoScreens(handler);
+    for (const LogoSlot& slot : logos_.slots)
+        if (!slot.path.empty()) Services->resources.releaseBitmap(slot.path);
+    return played;
+}
+
+bool cLoading::PlayLogoScreens(const MessageHandler& handler) {
     Services->render.setBrightness(100);
     lastClock_ = platform().clockTime();
     skipPending_ = false;

@@ -56,13 +56,17 @@ public:
 
     ~cLoading();
 
-    // Fetches the pictures and reads logo.ini (start-up, and after a display-mode change).
+    // Fetches the loading screen's pictures and reads logo.ini (start-up, and after a display-mode
+    // change).
     void Init();
     // Draws one whole picture of the loading screen unless start-up suppresses the value;
     // `always` draws it in any case.
     void Progress(int value, bool always = false) override;
     void ShowProgress(int value);
-    void EndStartUp() { startingUp_ = false; }
+    // Start-up is over (the menus are up): its backdrop is released.
+    void EndStartUp();
+    // Gives back the start-up backdrop while a day runs; the next start-up picture reads it again.
+    void ReleaseBackdrop();
     bool StartingUp() const { return startingUp_; }
     int LastDrawn() const { return lastDrawn_; }
 
@@ -82,6 +86,7 @@ public:
 private:
     enum class Fade { Done, NothingDrawn, Skipped, Quit };
     Fade FadeScreen(int screen, double& alpha, double speed, double target, const MessageHandler& handler);
+    bool PlayLogoScreens(const MessageHandler& handler);
     bool Hold(double seconds, const MessageHandler& handler, bool& quit);
     bool DrawScreen(int screen, double alpha);
     void DrawBackgroundFadeIn(const MessageHandler& handler);

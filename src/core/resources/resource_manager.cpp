@@ -158,6 +158,10 @@ int cResourceManager::getLevelCount(std::string_view packPath) const {
     return pack == levelPacks_.end() ? -1 : static_cast<int>(pack->second.size());
 }
 
+bool cResourceManager::holdsPicture(std::string_view path) const {
+    return bitmaps_.live.count(path) > 0 || animBitmaps_.live.count(path) > 0;
+}
+
 void cResourceManager::releaseBitmap(std::string_view path) { releaseOne(bitmaps_, path); }
 void cResourceManager::releaseAnimBitmap(std::string_view path) { releaseOne(animBitmaps_, path); }
 void cResourceManager::releaseFileBlock(std::string_view path) { releaseOne(fileBlocks_, path); }

@@ -41,6 +41,8 @@ public:
     const uint8_t* getLevelRecord(std::string_view packPath, int index);
     // Records of a cached pack, -1 when the pack has not been read.
     int getLevelCount(std::string_view packPath) const;
+    // Whether the picture or animation sheet of the path is loaded now (never loads it).
+    bool holdsPicture(std::string_view path) const;
 
     void releaseBitmap(std::string_view path);
     void releaseAnimBitmap(std::string_view path);
