@@ -145,6 +145,7 @@ void GE_Render::makeFpsFont() {
 void GE_Render::beginScene() {
     batchQuads_ = 0;
     drawCalls_ = 0;
+    quadsDrawn_ = 0;
     device().beginScene();
 }
 
@@ -167,6 +168,7 @@ void GE_Render::flush() {
     if (batchQuads_ == 0) return;
     device().drawQuads(batchState_, batch_.data(), batchQuads_);
     ++drawCalls_;
+    quadsDrawn_ += batchQuads_;
     batchQuads_ = 0;
 }
 

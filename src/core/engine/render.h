@@ -90,6 +90,8 @@ public:
     void flush();
     // Draw calls given to the device since the last beginScene.
     int drawCalls() const { return drawCalls_; }
+    // Quads given to the device since the last beginScene.
+    int quadsDrawn() const { return quadsDrawn_; }
     // Writes the back buffer as a PNG file; false with a reason when there is none.
     bool saveScreenshot(const std::string& path, std::string& error);
 
@@ -102,6 +104,7 @@ private:
     DrawState batchState_;
     int batchQuads_ = 0;
     int drawCalls_ = 0;
+    int quadsDrawn_ = 0;
     bool oneByOne_ = false;
     double brightness_ = 100.0;
     Bitmap fpsFont_;
