@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -241,6 +243,83 @@ TEST_F(BatchTest, OpaqueOnlyWhenNothingCanShowThrough) {
     }
 }
 
+// makeBitmap notes the rows that hold every texel without full alpha.
+TEST(SeeThroughRows, CoverEveryTexelWithoutFullAlpha) {
+    struct Case {
+        std::vector<std::pair<int, int>> clearTexels;  // (x, y) with alpha below 255
+        bool opaque;
+        int top, bottom;
+    };
+    const Case cases[] = {
+        {{}, true, 0, 0},        {{{3, 2}}, false, 2, 3}, {{{0, 1}, {5, 4}, {2, 3}}, false, 1, 5},
+        {{{5, 0}}, false, 0, 1}, {{{0, 5}}, false, 5, 6},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> rgba(6 * 6 * 4, 0xFF);
+        for (auto [x, y] : c.clearTexels) rgba[(y * 6 + x) * 4 + 3] = 0xFE;
+        RecordingDevice device;
+        Bitmap bitmap;
+        ASSERT_TRUE(makeBitmap(bitmap, device, rgba.data(), 6, 6));
+        EXPECT_EQ(bitmap.opaque, c.opaque) << &c - cases;
+        EXPECT_EQ(bitmap.seeThroughTop, c.top) << &c - cases;
+        EXPECT_EQ(bitmap.seeThroughBottom, c.bottom) << &c - cases;
+        bitmap.release();
+    }
+}
+
+// A picture opaque but for a few rows is drawn as strips, only the see-through one blended, when
+// the strips cover exactly what the whole quad would; any other placement keeps one blended quad.
+TEST_F(BatchTest, MostlyOpaquePicturesAreBlendedOnlyInTheirSeeThroughRows) {
+    struct Case {
+        const char* name;
+        int top, bottom;  // see-through rows of the 8 x 8 picture
+        SpriteOptions options;
+        std::vector<bool> opaqueCalls;
+    };
+    const Case cases[] = {
+        {"a band in the middle", 3, 5, {}, {true, false, true}},
+        {"centred", 3, 5, {.centred = true}, {true, false, true}},
+        {"tinted at full alpha", 3, 5, {.colour = 0xFF808080}, {true, false, true}},
+        {"a band at the top", 0, 2, {}, {false, true}},
+        {"a band at the bottom", 6, 8, {}, {true, false}},
+        {"a band over half the rows", 1, 6, {}, {false}},
+        {"faded", 3, 5, {.colour = 0xFEFFFFFF}, {false}},
+        {"corner colours", 3, 5, {.cornerColours = std::array<uint32_t, 4>{~0u, ~0u, ~0u, ~0u}}, {false}},
+        {"a cut-out", 3, 5, {.sourceRect = PixelRect{0, 0, 8, 8}}, {false}},
+        {"scaled", 3, 5, {.scale = std::array<float, 2>{1, 1}}, {false}},
+        {"turned", 3, 5, {.angle = 0.5f}, {false}},
+        {"mirrored", 3, 5, {.mirror = true}, {false}},
+        {"filtered", 3, 5, {.linearFilter = true}, {false}},
+    };
+    for (const Case& c : cases) {
+        b.seeThroughTop = c.top;
+        b.seeThroughBottom = c.bottom;
+        SpriteVertex whole[4];
+        ASSERT_TRUE(spriteQuad(spriteSource(b), 100, 50, c.options, 100, whole));
+        device.calls.clear();
+        render.beginScene();
+        render.drawSprite(b, 100, 50, c.options);
+        render.endScene();
+        ASSERT_EQ(device.calls.size(), c.opaqueCalls.size()) << c.name;
+        float v = 0, y = whole[0].y;
+        for (size_t i = 0; i < device.calls.size(); ++i) {
+            const RecordedCall& call = device.calls[i];
+            EXPECT_EQ(call.state.opaque, c.opaqueCalls[i]) << c.name << " call " << i;
+            ASSERT_EQ(call.vertices.size(), 4u);
+            // The strips follow one another down the whole quad, in the picture and on screen.
+            EXPECT_EQ(call.vertices[0].x, whole[0].x) << c.name;
+            EXPECT_EQ(call.vertices[1].x, whole[1].x) << c.name;
+            EXPECT_FLOAT_EQ(call.vertices[0].v, v) << c.name << " call " << i;
+            EXPECT_EQ(call.vertices[0].y, y) << c.name << " call " << i;
+            EXPECT_EQ(call.vertices[0].colour, whole[0].colour) << c.name;
+            v = call.vertices[3].v;
+            y = call.vertices[3].y;
+        }
+        EXPECT_FLOAT_EQ(v, whole[3].v) << c.name;
+        EXPECT_EQ(y, whole[3].y) << c.name;
+    }
+}
+
 TEST_F(BatchTest, ClearAndEndFlushInOrder) {
     render.beginScene();
     render.drawSprite(a, 0, 0);
@@ -376,6 +455,36 @@ TEST_F(PixelTest, OpaquePicturesCoverAndBlendingResumesAfterThem) {
     EXPECT_NEAR(int(mixed >> 16), 128, 1);
     EXPECT_NEAR(int(mixed >> 8 & 0xFF), 127, 1);
     EXPECT_EQ(pixelAt(shot, 29, 15), 0x00FF00u) << "the clear column of the red square shows the green";
+}
+
+// Strips of a mostly opaque picture give the pixels of the whole picture blended, over a
+// background that shows through its see-through rows.
+TEST_F(PixelTest, StripsGiveThePixelsOfTheWholePicture) {
+    std::vector<uint8_t> pixels(40 * 30 * 4);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * 40 + x) * 4];
+            p[0] = uint8_t(x * 6);
+            p[1] = uint8_t(y * 8);
+            p[2] = uint8_t((x * y) & 0xFF);
+            p[3] = y >= 12 && y < 16 ? uint8_t(x * 6) : 0xFF;  // a window of rising alpha
+        }
+    Bitmap picture;
+    ASSERT_TRUE(makeBitmap(picture, *device, pixels.data(), 40, 30));
+    ASSERT_EQ(picture.seeThroughTop, 12);
+    ASSERT_EQ(picture.seeThroughBottom, 16);
+    auto scene = [&](const SpriteOptions& options) {
+        render.beginScene();
+        render.clear(0xFF3060A0);
+        for (int i = 0; i < 6; ++i) render.drawSprite(picture, 15 + 45 * i, 11 + 7 * i, options);
+        render.endScene();
+        return frame();
+    };
+    const auto strips = scene({});
+    // A scale of 1 places the picture the same way as one blended quad.
+    const auto whole = scene({.scale = std::array<float, 2>{1, 1}});
+    EXPECT_TRUE(strips == whole) << "the strips changed pixels";
+    EXPECT_EQ(pixelAt(strips, 15, 11 + 13), 0x3060A0u) << "the clear texel of the window shows the background";
 }
 
 TEST_F(PixelTest, BatchedAndOneByOneGiveTheSamePixels) {

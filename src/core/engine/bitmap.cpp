@@ -42,6 +42,8 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     vMax = other.vMax;
     rect = other.rect;
     opaque = other.opaque;
+    seeThroughTop = other.seeThroughTop;
+    seeThroughBottom = other.seeThroughBottom;
     device = std::exchange(other.device, nullptr);
     return *this;
 }
@@ -54,12 +56,24 @@ void Bitmap::release() {
     device = nullptr;
 }
 
-// A picture without a single see-through texel (a room's background, a counter) is drawn with
-// blending off, which spares the software rasteriser reading back every pixel it covers.
-static bool allTexelsOpaque(const uint8_t* rgba, size_t texels) {
-    for (size_t i = 0; i < texels; ++i)
-        if (rgba[i * 4 + 3] != 0xFF) return false;
-    return true;
+// A picture without a single see-through texel (a counter) is drawn with blending off, which
+// spares the software rasteriser reading back every pixel it covers; a picture with a few
+// see-through rows (a room's background with a window in it) is blended in those rows only.
+static void findSeeThroughRows(Bitmap& out, const uint8_t* rgba) {
+    const size_t rowBytes = static_cast<size_t>(out.width) * 4;
+    int32_t first = -1, last = -1;
+    for (int32_t row = 0; row < out.height; ++row) {
+        const uint8_t* texel = rgba + row * rowBytes;
+        for (size_t i = 3; i < rowBytes; i += 4)
+            if (texel[i] != 0xFF) {
+                if (first < 0) first = row;
+                last = row;
+                break;
+            }
+    }
+    out.opaque = first < 0;
+    out.seeThroughTop = out.opaque ? 0 : first;
+    out.seeThroughBottom = out.opaque ? 0 : last + 1;
 }
 
 bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int width, int height) {
@@ -78,7 +92,7 @@ bool makeBitmap(Bitmap& out, GraphicsDevice& device, const uint8_t* rgba, int wi
     out.textureHeight = height;
     out.uMax = out.vMax = 1;
     out.rect = PixelRect{0, 0, width, height};
-    out.opaque = allTexelsOpaque(rgba, static_cast<size_t>(width) * height);
+    findSeeThroughRows(out, rgba);
     return true;
 }
 

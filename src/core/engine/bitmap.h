@@ -26,10 +26,14 @@ public:
     int32_t height = 0;
     int32_t textureWidth = 0;  // texture size in texels
     int32_t textureHeight = 0;
-    float uMax = 0;                    // width / textureWidth
-    float vMax = 0;                    // height / textureHeight
-    PixelRect rect;                    // (0, 0, width, height)
-    bool opaque = false;               // every texel has full alpha: drawn without blending
+    float uMax = 0;       // width / textureWidth
+    float vMax = 0;       // height / textureHeight
+    PixelRect rect;       // (0, 0, width, height)
+    bool opaque = false;  // every texel has full alpha: drawn without blending
+    // Rows [seeThroughTop, seeThroughBottom) hold every texel without full alpha (none when
+    // opaque): the rows outside them are drawn without blending too.
+    int32_t seeThroughTop = 0;
+    int32_t seeThroughBottom = 0;
     GraphicsDevice* device = nullptr;  // the device that made the texture
 
     void release();

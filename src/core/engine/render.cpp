@@ -188,7 +188,37 @@ int GE_Render::drawQuad(const SpriteSource& source, const DrawState& state, doub
     return 0;
 }
 
+// A picture opaque but for a band of rows is drawn in up to three strips, only the band
+// blended, when the strips cover exactly the pixels and texels that the whole picture would:
+// placed as it is (no cut-out, scaling, turning, mirroring, corner shapes or colours, or
+// filtering) and at full alpha. Worth it when the band is at most half the picture.
+static bool drawnInStrips(const Bitmap& bitmap, const SpriteOptions& options) {
+    const int32_t band = bitmap.seeThroughBottom - bitmap.seeThroughTop;
+    if (bitmap.opaque || band <= 0 || band > bitmap.height / 2) return false;
+    return options.visible && (options.colour >> 24) == 0xFF && !options.cornerColours && !options.sourceRect &&
+           !options.scale && options.angle == 0 && !options.mirror && !options.linearFilter && !options.cornerOffsets;
+}
+
+int GE_Render::drawStrips(const Bitmap& bitmap, double x, double y, const SpriteOptions& options) {
+    // spriteQuad's top-left corner of a centred picture, with its integer halves.
+    const double left = options.centred ? x - bitmap.width / 2 : x;
+    const double top = options.centred ? y - bitmap.height / 2 : y;
+    const int32_t bounds[4] = {0, bitmap.seeThroughTop, bitmap.seeThroughBottom, bitmap.height};
+    for (int strip = 0; strip < 3; ++strip) {
+        if (bounds[strip] == bounds[strip + 1]) continue;
+        SpriteOptions part = options;
+        part.centred = false;
+        part.sourceRect = PixelRect{0, bounds[strip], bitmap.width, bounds[strip + 1]};
+        DrawState state;
+        state.texture = bitmap.texture;
+        state.opaque = strip != 1;
+        drawQuad(spriteSource(bitmap), state, left, top + bounds[strip], part);
+    }
+    return 0;
+}
+
 int GE_Render::drawSprite(const Bitmap& bitmap, double x, double y, const SpriteOptions& options) {
+    if (drawnInStrips(bitmap, options)) return drawStrips(bitmap, x, y, options);
     DrawState state;
     state.linearFilter = options.linearFilter;
     state.texture = bitmap.texture;

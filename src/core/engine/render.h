@@ -97,6 +97,7 @@ public:
 
 private:
     void addQuad(const DrawState& state, const SpriteVertex quad[4]);
+    int drawStrips(const Bitmap& bitmap, double x, double y, const SpriteOptions& options);
     void makeFpsFont();
 
     GraphicsDevice* device_ = nullptr;
