@@ -62,7 +62,7 @@ int loadAnimBitmap(AnimBitmap& out, const std::string& path) {
     DecodedPicture picture;
     if (!readPicture(path, picture)) return kLoadFailed;
     if (!makeAnimBitmap(out, drawingDevice(), picture.rgba.data(), picture.width, picture.height)) {
-        logWrite("%s: the device refused pages of %d x %d\n", path.c_str(), picture.width, picture.width);
+        logWrite("%s: the device refused pages of %d x %d\n", path.c_str(), picture.width, picture.height);
         showEngineError("Can't load - " + path);
         return kLoadFailed;
     }
