@@ -86,7 +86,9 @@ TEST_P(CareerDays, WorldsDaysBuildAndOnlyGuidedDaysLockAnything) {
         if (guided) continue;
         for (int step = 0; step < 85 * 60; ++step) {
             level.Update();
-            if (step % 85 == 0) ASSERT_EQ(lockedObjects(level), "") << "after " << step / 85 << " s";
+            if (step % 85 == 0) {
+                ASSERT_EQ(lockedObjects(level), "") << "after " << step / 85 << " s";
+            }
         }
         level.Unload();
     }
