@@ -22,4 +22,12 @@ for difficulty in 0 1 2; do
         echo "bot_endless: difficulty $difficulty: nobody was served"; exit 1 ;;
     esac
 done
+# Played on until the shift is lost: the summary counts what cost the stars (the shift turns each
+# loss into a lost star at once), at least four tables and cars together.
+summary=$("$game" --headless --bot --seed 1 --endless 2 --frames 30000 --summary --data-dir "$build" --user-dir "$work/lost")
+echo "$summary"
+case "$summary" in *'"stars":-1,'*) ;; *) echo "bot_endless: the hard shift was not lost in 30000 frames"; exit 1 ;; esac
+tables=$(sed 's/.*"tables_lost":\([0-9]*\).*/\1/' <<<"$summary")
+cars=$(sed 's/.*"cars_lost":\([0-9]*\).*/\1/' <<<"$summary")
+[ $((tables + cars)) -ge 4 ] || { echo "bot_endless: four stars lost, but $tables tables and $cars cars counted"; exit 1; }
 echo "bot_endless: ok"

@@ -8,6 +8,10 @@
 
 std::string summaryJson(uint64_t frames) {
     const char* mode = AppMode == 0 ? "menus" : (PlayMode == 0 ? "career" : "endless");
+    // An endless shift turns its losses into stars as they happen; its own count is kept aside.
+    const bool endless = AppMode != 0 && PlayMode == 1;
+    const int tablesLost = endless ? ShiftTablesLost : TablesLost;
+    const int carsLost = endless ? ShiftCarsLost : CarsLost;
     char buffer[1024];
     std::snprintf(buffer, sizeof buffer,
                   "{\"frames\":%" PRIu64
@@ -16,6 +20,6 @@ std::string summaryJson(uint64_t frames) {
                   "\"tables_lost\":%d,\"cars_served\":%d,\"cars_lost\":%d,\"days_played\":%d,\"days_passed\":%d,"
                   "\"trace\":\"%016" PRIx64 "\"}",
                   frames, SimulatedTicks, mode, WorldIndex, LevelIndex, Score, Goal, ExpertGoal, TotalScore, Stars,
-                  TablesServed, TablesLost, CarsServed, CarsLost, DaysPlayed, DaysPassed, Trace.value());
+                  TablesServed, tablesLost, CarsServed, carsLost, DaysPlayed, DaysPassed, Trace.value());
     return buffer;
 }

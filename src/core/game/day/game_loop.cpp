@@ -312,8 +312,10 @@ void CGameLoop::EndlessCheck() {
         if (level && level->peopleList) level->peopleList->AddColour();
     }
     Stars -= TablesLost;
+    ShiftTablesLost += TablesLost;
     TablesLost = 0;
     Stars -= CarsLost;
+    ShiftCarsLost += CarsLost;
     CarsLost = 0;
     if (Stars < 0 && AppMode == 1 && !Services->hud.Results().Displayed()) {
         OpenGameOver(true);

@@ -146,6 +146,7 @@ void CLevel::ResetDay() {
     ExpertGoal = PreviousGoal = Goal = Score = LossPenalty = 0;
     LevelDuration = LevelClock = 0;
     CarsLost = CarsServed = TablesLost = TablesServed = GroupsSeated = GroupsLostWaiting = 0;
+    ShiftTablesLost = ShiftCarsLost = 0;
     buildProblem_.clear();
     backgroundPath.clear();
     prevBackgroundPath.clear();

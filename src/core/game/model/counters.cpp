@@ -24,6 +24,8 @@ int GroupsSeated = 0;
 int GroupsLostWaiting = 0;
 int CarsServed = 0;
 int CarsLost = 0;
+int ShiftTablesLost = 0;
+int ShiftCarsLost = 0;
 int PendingUpgrade = 0;
 std::vector<int> EndlessGoalSteps;
 int SelectedDay = 0;
@@ -58,6 +60,7 @@ void ResetGameCounters() {
         StreakTarget[i] = 100;
     }
     TablesServed = TablesLost = GroupsSeated = GroupsLostWaiting = CarsServed = CarsLost = 0;
+    ShiftTablesLost = ShiftCarsLost = 0;
     PendingUpgrade = 0;
     EndlessGoalSteps.clear();
     SelectedDay = 0;

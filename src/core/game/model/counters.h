@@ -28,6 +28,10 @@ extern int GroupsSeated;       // groups sat down at a table this day
 extern int GroupsLostWaiting;  // of the tables lost, the groups that left the queue before sitting down
 extern int CarsServed;
 extern int CarsLost;
+// Endless: the tables and cars lost in this shift. The shift turns TablesLost and CarsLost into lost
+// stars as they happen and clears them; these keep the count for the run's summary.
+extern int ShiftTablesLost;
+extern int ShiftCarsLost;
 extern int PendingUpgrade;  // endless: upgrade kind chosen in the panel, 0 = none
 extern std::vector<int> EndlessGoalSteps;
 extern int SelectedDay;  // flat career day chosen in the menus (0..59)
