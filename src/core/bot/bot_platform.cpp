@@ -6,7 +6,11 @@ constexpr int kStartX = 400, kStartY = 350;
 }  // namespace
 
 BotPlatform::BotPlatform(Platform& inner, int daysToPlay)
-    : inner_(inner), hand_(kStartX, kStartY), player_(daysToPlay), lastReadX_(kStartX), lastReadY_(kStartY) {}
+    : ForwardingPlatform(inner),
+      hand_(kStartX, kStartY),
+      player_(daysToPlay),
+      lastReadX_(kStartX),
+      lastReadY_(kStartY) {}
 
 // The host's messages come first; a character the player typed follows them, before the frame.
 bool BotPlatform::peekMessage(Message& out) {

@@ -3,6 +3,7 @@
 #include "bot/bot_picking.h"
 #include "game/day/level.h"
 #include "game/day/tutorial.h"
+#include "game/staff/waiter.h"
 
 namespace {
 
@@ -15,15 +16,16 @@ bool ClosedAndEmpty(const CLevel& level) {
     return !level.drive || level.drive->CarPhase() == 0;
 }
 
-// The table states the waiter reads (and the drive-through's).
-constexpr int kWantsPlatesCleared = 3;
-constexpr int kWantsOrderTaken = 4;
-constexpr int kFree = 5;
-constexpr int kWaitsForFood = 9;
-constexpr int kMayHaveADrink = 10;
-constexpr int kWantsSnack = 11;
-constexpr int kWantsToPay = 12;
-constexpr int kPhoneRinging = 13;
+// The service codes a table (and the drive-through, and the phone) shows the waiter, named
+// for what the guests want.
+constexpr int kWantsPlatesCleared = kServeTakePlates;
+constexpr int kWantsOrderTaken = kServeTakeOrder;
+constexpr int kFree = kServeNothing;
+constexpr int kWaitsForFood = kServeFood;
+constexpr int kMayHaveADrink = kServeDrink;
+constexpr int kWantsSnack = kServeSnack;
+constexpr int kWantsToPay = kServePayment;
+constexpr int kPhoneRinging = kServeAnswer;
 
 // A group whose mood is this low or lower is cheered up with a drink.
 constexpr int kDrinkMood = 5;

@@ -98,7 +98,7 @@ std::string formatScriptEvent(const ScriptEvent& e) {
     return {};
 }
 
-RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path) : inner_(inner) {
+RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path) : ForwardingPlatform(inner) {
     int fd = openPrivateFileForWriting(path, true);
     if (fd >= 0) {
         file_ = ::fdopen(fd, "w");

@@ -11,7 +11,7 @@
 // Messages (key, keyup, char, activate, close) are handled before frame FRAME runs; mouse
 // events change the state that frame FRAME polls.
 // Lines starting with '#' and blank lines are ignored. Frames never decrease.
-#include "platform/platform.h"
+#include "platform/forwarding_platform.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,39 +37,21 @@ ParsedScript parseInputScript(std::string_view text);
 std::string formatScriptEvent(const ScriptEvent& e);
 
 // Passes everything through to the real platform and writes the input it sees to a file.
-class RecordingPlatform : public Platform {
+class RecordingPlatform : public ForwardingPlatform {
 public:
     RecordingPlatform(Platform& inner, const std::string& path);
     ~RecordingPlatform() override;
     bool ok() const { return file_ != nullptr; }
 
-    bool createWindow(const std::string& t, int w, int h, bool fs) override { return inner_.createWindow(t, w, h, fs); }
-    void showWindow() override { inner_.showWindow(); }
-    void setFullScreen(bool fs) override { inner_.setFullScreen(fs); }
-    void destroyWindow() override { inner_.destroyWindow(); }
     bool peekMessage(Message& out) override;
     void waitMessage(Message& out) override;
-    void postQuit() override { inner_.postQuit(); }
-    uint64_t clockTime() override { return inner_.clockTime(); }
-    void sleepMs(double ms) override { inner_.sleepMs(ms); }
     void beginFrame(uint64_t frameIndex) override;
-    void acquireMouse(bool a) override { inner_.acquireMouse(a); }
     MouseReadResult readMouse(MouseReading& out) override;
-    void setCursorPos(int x, int y) override { inner_.setCursorPos(x, y); }
-    void setWindowedSize(int w, int h) override { inner_.setWindowedSize(w, h); }
-    bool windowedSize(int& w, int& h) const override { return inner_.windowedSize(w, h); }
-    void setWindowIcon(int side, const uint8_t* rgba) override { inner_.setWindowIcon(side, rgba); }
-    int displayRefreshHz() const override { return inner_.displayRefreshHz(); }
-    void showError(const std::string& c, const std::string& t) override { inner_.showError(c, t); }
-    bool headless() const override { return inner_.headless(); }
-    GraphicsDevice& graphics() override { return inner_.graphics(); }
-    AudioDevice& audio() override { return inner_.audio(); }
 
 private:
     void record(ScriptKind kind, int32_t a = 0, int32_t b = 0);
     void recordMessage(const Message& m);
 
-    Platform& inner_;
     FILE* file_ = nullptr;
     uint64_t framesBegun_ = 0;
     int32_t lastX_ = -1, lastY_ = -1;
