@@ -121,6 +121,7 @@ TEST_F(AppFixture, RunStrStartsInTheGameAndLoadingTakesThreeSeconds) {
     EXPECT_EQ(AppMode, 1);
     EXPECT_EQ(PlayMode, 0);
     EXPECT_EQ(RunStr, "1_5");
+    EXPECT_EQ(Stars, 3) << "a quick start begins with the stars every new game has";
     // Start-up waited on the virtual clock: 1000 start + 3000 minimum + one frame.
     EXPECT_EQ(host.clockTime(), msToClockUnits(1000 + kMinimumLoadingMs + kMsPerTick));
 }

@@ -1,6 +1,7 @@
 // The menus without pictures: the name rules, the profiles the panels make and delete, the start
 // of a game from the menus and the bookkeeping when the player comes back.
 #include "base/app_state.h"
+#include "engine/font.h"
 #include "engine/timer.h"
 #include "game/day/game_end_requests.h"
 #include "game/model/counters.h"
@@ -75,6 +76,26 @@ TEST(NameRules, StoredNamesLoseTrailingSpacesAndFitTheSave) {
     EXPECT_TRUE(NameBlank(u""));
     EXPECT_TRUE(NameBlank(u"   "));
     EXPECT_FALSE(NameBlank(u" a "));
+}
+
+// A name edited into the save is shown as the name panel would have let it be typed: letters
+// the font cannot draw are left out and the name stops once it is wider than the box.
+TEST(NameRules, NamesFromTheSaveAreFittedAsTypedNamesAre) {
+    std::vector<uint8_t> bytes;
+    const auto u16 = [&](unsigned v) {
+        bytes.push_back(uint8_t(v));
+        bytes.push_back(uint8_t(v >> 8));
+    };
+    u16(kUfptMagic & 0xFFFF);
+    u16(kUfptMagic >> 16);
+    for (unsigned v : {3u, 10u, 12u, 4u, 7u, 0u}) u16(v);
+    for (const GlyphRecord& r : {GlyphRecord{0, u'A', 10}, GlyphRecord{1, u'\u00EB', 10}, GlyphRecord{2, u' ', 4}})
+        for (unsigned v : {unsigned(r.cell), unsigned(r.code), unsigned(r.advance)}) u16(v);
+    cFont font;
+    ASSERT_TRUE(font.readTable(bytes.data(), bytes.size()));
+    EXPECT_EQ(FittedName(u"A\u00EBxA", &font, 100), u"A\u00EBA") << "x has no glyph";
+    EXPECT_EQ(FittedName(u"AAAAAA", &font, 25), u"AAA") << "a letter is taken while the name is at most 25 wide";
+    EXPECT_EQ(FittedName(u"AAAAAA", nullptr, 25), u"AAAAAA");
 }
 
 TEST(MenuManager, ComicsComeBeforeTheFirstDayOfEachWorld) {
@@ -344,6 +365,42 @@ TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {
     frames(3);
     EXPECT_TRUE(main().isDisplayed());
     EXPECT_EQ(settings->HighScore(0, 1), 0);
+}
+
+// Turning the page while the new entry flashes stops the flash at full strength, so no line of
+// either table stays half transparent.
+TEST_F(Menus, TurningTheHighScorePageStopsTheFlashAtFullStrength) {
+    start([](cSettings& s) { withPlayers(s, {u"Ann"}); });
+    frames(3);
+    main().Hide();
+    main().Disable();
+    HighScoreTable = 1;
+    TotalScore = 900;
+    cHighscoreMenu& table = menus->HighscoreMenu();
+    table.OpenWithNewEntry();
+    frames(20);
+    ASSERT_EQ(table.FlashIndex(), 0);
+    const uint32_t steady = table.NameText(1).GetColor();
+    ASSERT_NE(table.NameText(0).GetColor(), steady) << "the new entry flashes";
+    for (auto turn : {&cHighscoreMenu::Next, &cHighscoreMenu::Previous}) {
+        (table.*turn)();
+        frames(20);
+        EXPECT_EQ(table.NameText(0).GetColor(), steady);
+        EXPECT_EQ(table.ScoreText(0).GetColor(), steady);
+    }
+}
+
+// The continue panel greets the player in the name font, which has the letters of every name
+// (the buttons' font has plain ASCII only), and the greeting keeps its own font.
+TEST_F(Menus, TheContinuePanelWritesTheNameInTheNameFont) {
+    start([](cSettings& s) { withPlayers(s, {u"Zo\u00EB M\u00FCller"}); });
+    cContinuePanel& panel = menus->ContinuePanel();
+    panel.LoadLayout(*layoutElement(R"(<Continue><Text_Player nameFont="button.dds" wstrText="Welcome back,"/>)"
+                                    R"(<Text_PlayerName nameFont="name.dds"/></Continue>)"));
+    panel.OpenFor(*settings->GetProfile(0));
+    EXPECT_EQ(panel.Greeting().GetText(), u"Welcome back,");
+    EXPECT_EQ(panel.PlayerName().GetText(), u"Zo\u00EB M\u00FCller!");
+    EXPECT_EQ(panel.PlayerName().GetFont(), "name.dds");
 }
 
 TEST_F(Menus, LayingOutTheMenusLeavesAGameFromTheCommandLineAlone) {

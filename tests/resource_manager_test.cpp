@@ -188,3 +188,30 @@ TEST_F(ManagerFixture, ReleaseAllLogsItsLinesInOrder) {
         std::string::npos)
         << text;
 }
+
+// A font picture that the menus and the in-game panels both hold stays loaded while one of them
+// still holds it; the last release frees it, and a release of an unheld picture frees at once.
+TEST_F(ManagerFixture, SharedPictureIsFreedByItsLastHolder) {
+    write("data/font.png", "font");
+    write("data/sheet.dds", "sheet");
+    Bitmap* font = manager.holdBitmap("data/font.png");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(manager.holdBitmap("data/font.png"), font);
+    EXPECT_EQ(manager.holders("data/font.png"), 2);
+
+    manager.releaseBitmap("data/font.png");
+    EXPECT_NE(font->texture, 0u) << "the second holder still draws with it";
+    EXPECT_EQ(manager.holders("data/font.png"), 1);
+    manager.releaseBitmap("data/font.png");
+    EXPECT_EQ(font->texture, 0u);
+    EXPECT_EQ(manager.holders("data/font.png"), 0);
+    EXPECT_EQ(loads["data/font.png"], 1);
+
+    AnimBitmap* sheet = manager.holdAnimBitmap("data/sheet.dds");
+    manager.holdAnimBitmap("data/sheet.dds");
+    manager.releaseAnimBitmap("data/sheet.dds");
+    EXPECT_FALSE(sheet->pages.empty());
+    manager.releaseAll();
+    EXPECT_TRUE(sheet->pages.empty()) << "shutdown frees whatever is still held";
+    EXPECT_EQ(manager.holders("data/sheet.dds"), 0);
+}

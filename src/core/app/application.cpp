@@ -205,17 +205,12 @@ int Application::startUp() {
     RunStr = config.runStr;
     bool straightIntoGame = !RunStr.empty() || options_.day >= 0 || options_.endless >= 0;
     if (!straightIntoGame && logoEnabled_) G->loading.PlayLogos([this](const Message& m) { windowProcedure(m); });
-    if (!RunStr.empty()) {
-        QuickStart = true;
-        PlayMode = 0;
-        AppMode = 1;
-    }
-    startGameFromOptions();
 
     G->loading.Progress(10);
     G->render.initRenderer();
     G->loading.Progress(20);
     loadDataAndLayouts();
+    startGameFromOptions();
 
     double elapsed = elapsedMs(platform_.clockTime(), startTime_);
     if (elapsed < kMinimumLoadingMs) platform_.sleepMs(kMinimumLoadingMs - elapsed);
@@ -239,26 +234,26 @@ void Application::loadDataAndLayouts() {
     G->loading.Progress(160);
     G->initGame.LoadTuning();
     G->loading.Progress(200);
-    G->cursor.AcquireResources();
+    AcquireViewResources(G->cursor);
     G->cursor.ParentShown();
     G->cursor.ParentActivated();
 }
 
-// --day and --endless start straight in a game, as the menus would start it.
+// A quick start (RunStr), --day and --endless start straight in a game, through the one start
+// the menus take, so that the return to the menus keeps the score as after any game.
 void Application::startGameFromOptions() {
-    if (options_.day < 0 && options_.endless < 0) return;
-    AppMode = 1;
-    Stars = 3;
-    TotalScore = 0;
-    Score = 0;
-    if (options_.day >= 0) {
-        PlayMode = 0;
-        SelectedDay = options_.day;
+    GameStart start;
+    if (!RunStr.empty()) {
+        QuickStart = true;
+    } else if (options_.day >= 0) {
+        start.careerDay = options_.day;
+    } else if (options_.endless >= 0) {
+        start.endless = true;
+        start.endlessWorld = options_.endless;
     } else {
-        PlayMode = 1;
-        WorldIndex = options_.endless;
-        LevelIndex = 0;
+        return;
     }
+    G->menus.StartGame(start, GameStartRoute::Straight);
 }
 
 // The widget gallery stands in for the menus: updated each frame in menu mode, drawn through
@@ -368,13 +363,16 @@ void Application::frame() {
     if (!G->device.exists()) return;
 
     if (ComicNumber == 0) {
-        if (AppMode == 0) {
+        if (AppMode == 0 && gallery_) {
+            // The gallery stands alone: the menus stay hidden behind it.
+            ModeSwitchPending = false;
+            gallery_->Update();
+        } else if (AppMode == 0) {
             if (ModeSwitchPending) {
                 ModeSwitchPending = false;
                 switchIntoMenus();
             }
             G->menus.Update();
-            if (gallery_) gallery_->Update();
         } else if (AppMode == 1) {
             if (ModeSwitchPending) {
                 ModeSwitchPending = false;
@@ -475,25 +473,20 @@ void Application::switchIntoGame() {
     G->sound.RestartMusic();
 }
 
-// The window and its GL context survive the switch, so the cached resources stay valid; the
-// input is re-created for the new mode.
+// Alt+Enter or F2. A day in play is paused first: the screen may stay dark for a moment while
+// the display changes, and the player comes back to the pause panel. The window and its GL
+// context survive the switch, so every view keeps the pictures and fonts it holds; only the
+// mouse is taken again for the new mode, and the options' check box shows the mode.
 void Application::toggleFullScreen() {
     FullScreenRequest = false;
+    if (AppMode == 1 && ComicNumber == 0 && !ModeSwitchPending) G->gameInterface.OpenEscapePanel();
     FullScreen = FullScreen ? 0 : 1;
     writeFullScreen(G->settings.configPath(), FullScreen);
-    G->menus.ReleaseViewResources();
-    G->cursor.ReleaseResources();
     G->input.releaseInput();
     G->window.restoreWindow();
     G->input.createInput();
     G->input.acquireInput(1);
-    G->render.initRenderer();
-    G->loading.Init();
-    G->cursor.Reload();
-    // The menus are rebuilt (their check box shows the new mode). A day in play goes on as it
-    // was: its pictures live in the context that survived, and rebuilding the game would start
-    // the day afresh, losing what the player had done (Alt+Enter is pressed mid-day).
-    if (AppMode == 0) ModeSwitchPending = true;
+    G->menus.SetFullScreenCheckBox(FullScreen != 0);
     pacer_.restart();
 }
 

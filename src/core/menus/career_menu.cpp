@@ -232,15 +232,10 @@ void cCareerMenu::Closed() {
         menus_.MainMenu().Open();
         return;
     }
-    HighScoreTable = 0;
-    TotalScore = 0;
-    Score = 0;
-    Stars = 3;
-    PlayMode = 0;
-    SelectedDay = selectedIndex_;
-    WorldIndex = 0;
     if (cSettings* settings = menus_.Settings())
         if (ProfileRecord* profile = settings->CurrentProfile())
             profile->hasSavedDay = profile->savedScore = profile->savedStars = 0;
-    menus_.MainMenu().RequestGameStart();
+    GameStart start;
+    start.careerDay = selectedIndex_;
+    menus_.StartGame(start, GameStartRoute::ThroughFade);
 }

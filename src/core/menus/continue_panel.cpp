@@ -6,7 +6,10 @@
 #include "menus/career_menu.h"
 #include "menus/highscore_menu.h"
 #include "menus/main_menu.h"
+#include "menus/name_panels.h"
+#include "menus/name_rules.h"
 #include "menus/ui_interface.h"
+#include "resources/resource_manager.h"
 #include "resources/xml.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
@@ -32,13 +35,15 @@ cContinuePanel::cContinuePanel(cUInterface& menus)
     score_ = new cText2D2(this);
     level_ = new cText2D2(this);
     player_ = new cText2D2(this);
+    playerName_ = new cText2D2(this);
     for (int i = 0; i < kMaxStars; ++i) {
         emptyStars_[i] = new cPicture2(this);
         stars_[i] = new cPicture2(this);
         animation_.AddSliding(emptyStars_[i]);
         animation_.AddSliding(stars_[i]);
     }
-    for (cText2D2* text : {texts_[0], texts_[1], stage_, score_, level_, player_}) animation_.AddSliding(text);
+    for (cText2D2* text : {texts_[0], texts_[1], stage_, score_, level_, player_, playerName_})
+        animation_.AddSliding(text);
     animation_.AddSliding(panel_);
     SetCarrier(panel_);
     RegisterInstance(this);
@@ -55,6 +60,9 @@ void cContinuePanel::LoadWidgets(const cXmlNode& root) {
     LoadChild(root, "Text_Score", *score_);
     LoadChild(root, "Text_Level", *level_);
     LoadChild(root, "Text_Player", *player_);
+    const cXmlNode* nameElement = optionalLayoutChild(root, "Text_PlayerName");
+    nameApart_ = nameElement != nullptr;
+    if (nameElement) playerName_->LoadLayout(*nameElement);
     stagePrefix_ = stage_->GetText();
     scorePrefix_ = score_->GetText();
     levelPrefix_ = level_->GetText();
@@ -81,7 +89,12 @@ void cContinuePanel::OpenFor(const ProfileRecord& profile) {
     SelectedDay = std::clamp(int(profile.savedDay), 0, kCareerDays - 1);
     savedScore_ = profile.savedScore;
     savedStars_ = std::clamp(int(profile.savedStars), 0, 3);
-    player_->SetText(playerPrefix_ + u" " + nameText(profile.name) + u"!");
+    if (nameApart_) {
+        const cFont* font = resourceManager().getFont(playerName_->GetFont(), playerName_->GetFontParam());
+        playerName_->SetText(FittedName(nameText(profile.name), font, menus_.EnterNamePanel().MaxWidth()) + u"!");
+    } else {
+        player_->SetText(playerPrefix_ + u" " + nameText(profile.name) + u"!");
+    }
     score_->SetText(scorePrefix_ + u" " + number(profile.savedScore));
     level_->SetText(levelPrefix_ + u" " + number(SelectedDay + 1));
     stage_->SetText(stagePrefix_ + u" " + number(SelectedDay / 20 + 1));
@@ -116,15 +129,14 @@ void cContinuePanel::LeaveStep(double) {
 
 void cContinuePanel::Closed() {
     switch (choice_) {
-        case Continue:
-            HighScoreTable = 0;
-            TotalScore = savedScore_;
-            Score = 0;
-            Stars = savedStars_;
-            PlayMode = 0;
-            WorldIndex = 0;
-            menus_.MainMenu().RequestGameStart();
+        case Continue: {
+            GameStart start;
+            start.careerDay = SelectedDay;
+            start.totalScore = savedScore_;
+            start.stars = savedStars_;
+            menus_.StartGame(start, GameStartRoute::ThroughFade);
             break;
+        }
         case StartNew:
             menus_.CareerMenu().OpenForPlayer(menus_.Settings() ? menus_.Settings()->CurrentProfile() : nullptr);
             playSwitchScreen();

@@ -21,6 +21,8 @@ public:
     void Choose(Choice choice);
     int StarsShown() const;
     cButtonEx2& Button(Choice choice) { return *buttons_[choice - 1]; }
+    const cText2D2& Greeting() const { return *player_; }
+    const cText2D2& PlayerName() const { return *playerName_; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;
@@ -34,6 +36,8 @@ private:
     cText2D2* score_;
     cText2D2* level_;
     cText2D2* player_;
+    cText2D2* playerName_;  // in a name font (the player's letters); absent in older layouts
+    bool nameApart_ = false;
     cPicture2* stars_[kMaxStars];
     cPicture2* emptyStars_[kMaxStars];
     int starCount_ = 3;

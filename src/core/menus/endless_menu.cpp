@@ -107,14 +107,10 @@ void cEndlessMenu::Back() {
 
 void cEndlessMenu::Closed() {
     if (play_) {
-        HighScoreTable = 1;
-        TotalScore = 0;
-        Score = 0;
-        Stars = 3;
-        PlayMode = 1;
-        WorldIndex = chosen_;
-        LevelIndex = 0;
-        menus_.MainMenu().RequestGameStart();
+        GameStart start;
+        start.endless = true;
+        start.endlessWorld = chosen_;
+        menus_.StartGame(start, GameStartRoute::ThroughFade);
     } else {
         menus_.MainMenu().Open();
     }

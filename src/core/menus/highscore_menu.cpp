@@ -97,8 +97,10 @@ void cHighscoreMenu::OpenWithNewEntry() {
     TakeNewEntry();
 }
 
+// Another table (or the same one again) is shown: a flashing line stops at full strength, so no
+// line of either table stays half transparent.
 void cHighscoreMenu::ShowTable() {
-    flashIndex_ = -1;
+    StopFlash();
     const cSettings* settings = menus_.Settings();
     if (!settings) return;
     const int table = std::clamp(HighScoreTable, 0, 1);
@@ -170,12 +172,17 @@ void cHighscoreMenu::IdleStep(double dt) {
     ShowCaptions();
 }
 
-void cHighscoreMenu::Closed() {
-    // The flashing line leaves at full strength for the next showing.
+void cHighscoreMenu::StopFlash() {
     if (flashIndex_ >= 0 && flashIndex_ < kLines) {
         names_[flashIndex_]->SetColor(fadeColour(kOpaque));
         scores_[flashIndex_]->SetColor(fadeColour(kOpaque));
     }
+    flashIndex_ = -1;
+}
+
+void cHighscoreMenu::Closed() {
+    // The flashing line leaves at full strength for the next showing.
+    StopFlash();
     menus_.MainMenu().Open();
     playSwitchScreen();
 }

@@ -43,6 +43,7 @@ private:
     void AfterAppearStep(double dt) override;
     void IdleStep(double dt) override;
     void Closed() override;
+    void StopFlash();
     void ShowCaptions();
 
     cPicture2* panel_;

@@ -2,6 +2,7 @@
 
 #include "game/model/counters.h"
 #include "menus/game_panel.h"
+#include "resources/resource_manager.h"
 #include "resources/xml.h"
 #include "ui/layout.h"
 
@@ -94,7 +95,8 @@ void cHintPanel::ShowHint(int tutorial, int hint) {
     const std::vector<Hint>& hints = tutorials_[tutorial_];
     const Hint shown = hint_ < static_cast<int>(hints.size()) ? hints[hint_] : Hint{};
     SetPicture(shown.picture);
-    acquireViewPicture(shown.picture);
+    // Loaded already when the hint belongs to the held tutorial; read (without a hold) otherwise.
+    if (!shown.picture.empty()) resourceManager().getBitmap(shown.picture);
     SetPosition(shown.x, shown.y);
     for (int j = 0; j < 2; ++j) {
         arrows_[j]->SetPosition(shown.arrows[j].x, shown.arrows[j].y);
@@ -143,17 +145,27 @@ void cHintPanel::Reset() {
 // Only that one is held, since every guided day shows the hints of a single tutorial.
 void cHintPanel::AcquireHintResources(int tutorial) {
     if (tutorial < 0 || tutorial >= kTutorials) tutorial = -1;
-    if (heldTutorial_ != tutorial) ReleaseHintResources();
+    if (holding_ && heldTutorial_ == tutorial) return;
+    ReleaseHintResources();
     acquireViewPicture(arrows_[0]->GetPicture());
     if (tutorial >= 0)
         for (const Hint& hint : tutorials_[tutorial]) acquireViewPicture(hint.picture);
     heldTutorial_ = tutorial;
+    holding_ = true;
 }
 
-// Every tutorial's pictures go: a hint shown outside the held tutorial read its own.
+// The held pictures are let go first; then every tutorial's pictures go, since a hint shown
+// outside the held tutorial read its own without a hold.
 void cHintPanel::ReleaseHintResources() {
-    releaseViewPicture(arrows_[0]->GetPicture());
+    if (holding_) {
+        releaseViewPicture(arrows_[0]->GetPicture());
+        if (heldTutorial_ >= 0)
+            for (const Hint& hint : tutorials_[heldTutorial_]) releaseViewPicture(hint.picture);
+    }
+    holding_ = false;
     for (int t = 0; t < kTutorials; ++t)
-        for (const Hint& hint : tutorials_[t]) releaseViewPicture(hint.picture);
+        if (t != heldTutorial_)
+            for (const Hint& hint : tutorials_[t])
+                if (resourceManager().holders(hint.picture) == 0) releaseViewPicture(hint.picture);
     heldTutorial_ = -1;
 }

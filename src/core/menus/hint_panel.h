@@ -56,6 +56,7 @@ private:
     bool disappearing_ = false;
     int tutorial_ = -1, hint_ = -1;
     int heldTutorial_ = -1;  // whose pictures AcquireHintResources holds
+    bool holding_ = false;   // whether it holds them (and the arrows' sheet) now
     UiCallback appear_;
 };
 

@@ -29,6 +29,8 @@ public:
     const std::u16string& Name() const { return name_; }
     const cText2D& Caret() const { return *caret_; }
     cButtonEx2& OkButton() { return *ok_; }
+    // The widest name (in pixels of the name font) the panel takes.
+    int MaxWidth() const { return maxWidth_; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;

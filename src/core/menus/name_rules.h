@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class cFont;
+
 inline constexpr char16_t kBackspace = 8;
 inline constexpr char16_t kReturn = 13;
 inline constexpr size_t kMaxNameUnits = 49;  // the save keeps 49 units and a terminator
@@ -22,3 +24,8 @@ NameEdit ApplyNameChar(std::u16string& name, char16_t code, const std::function<
 bool NameBlank(const std::u16string& name);
 // The name as stored: without trailing spaces, cut to 49 units.
 std::u16string StoredName(const std::u16string& name);
+
+// A name read from the save, kept as the name panel would have let it be typed with that font:
+// characters the font cannot draw are left out, and the name stops growing once it is wider
+// than maxWidth. Without a font the name is kept whole.
+std::u16string FittedName(const std::u16string& name, const cFont* font, double maxWidth);

@@ -59,7 +59,12 @@ void cOptionsMenu::SetBars(int soundVolume, int musicVolume) {
     musicBar_->SetValue(musicVolume);
 }
 
-void cOptionsMenu::SetFullScreenBox(bool fullScreen) { fullScreenBox_->SetChecked(fullScreen); }
+// The display mode changed (Alt+Enter, possibly while the menu is open): the box shows it, and
+// Cancel goes back to it rather than to the mode the menu opened with.
+void cOptionsMenu::SetFullScreenBox(bool fullScreen) {
+    fullScreenBox_->SetChecked(fullScreen);
+    savedFullScreen_ = fullScreen;
+}
 bool cOptionsMenu::FullScreenBox() const { return fullScreenBox_->IsChecked(); }
 
 void cOptionsMenu::OpenFromMainMenu() {
@@ -98,6 +103,6 @@ void cOptionsMenu::Cancel() {
 
 void cOptionsMenu::Closed() {
     menus_.MainMenu().Open();
-    if (fullScreenBox_->IsChecked() != savedFullScreen_) FullScreenRequest = true;
+    if (fullScreenBox_->IsChecked() != (FullScreen != 0)) FullScreenRequest = true;
     playSwitchScreen();
 }

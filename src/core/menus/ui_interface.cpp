@@ -153,15 +153,49 @@ void cUInterface::NameEntryChar(char16_t code) {
     if (NameEntryActive()) enterNamePanel_->OnCharacter(code);
 }
 
+void cUInterface::StartGame(const GameStart& start, GameStartRoute route) {
+    HighScoreTable = start.endless ? 1 : 0;
+    TotalScore = start.totalScore;
+    Score = 0;
+    Stars = start.stars;
+    PlayMode = start.endless ? 1 : 0;
+    if (start.endless) {
+        WorldIndex = start.endlessWorld;
+        LevelIndex = 0;
+    } else {
+        SelectedDay = std::clamp(start.careerDay, 0, kCareerDays - 1);
+        WorldIndex = 0;
+    }
+    if (route == GameStartRoute::Straight)
+        EnterGameWithStory(false);
+    else
+        mainMenu_->RequestGameStart();
+}
+
 // The screen is dark: the game starts with the next frame. The menus stay as they are, hidden,
 // and the main menu is ready for the return.
-void cUInterface::EnterGame() {
+void cUInterface::EnterGame() { EnterGameWithStory(true); }
+
+void cUInterface::EnterGameWithStory(bool story) {
     AppMode = 1;
     ModeSwitchPending = true;
     // A career that starts a world begins with its story; the game is loaded once it closes.
-    ComicNumber = PlayMode == 0 ? ComicBeforeDay(SelectedDay) : 0;
-    if (ComicNumber == 0 && Services) Services->loading.Progress(0, true);
+    ComicNumber = story && PlayMode == 0 ? ComicBeforeDay(SelectedDay) : 0;
+    if (story && ComicNumber == 0 && Services) Services->loading.Progress(0, true);
     mainMenu_->GameStarted();
     ParentHidden();
     ParentDeactivated();
+}
+
+void cUInterface::Update() {
+    KeepPanelsOverMenus();
+    cView::Update();
+}
+
+// A panel over the change-player menu takes the input alone: whatever re-activated the menu
+// under it (a rebuild of the menus), the menu is made inactive again before it can be clicked.
+void cUInterface::KeepPanelsOverMenus() {
+    const bool panelOpen =
+        enterNamePanel_->isDisplayed() || alreadyExistPanel_->isDisplayed() || deleteProfilePanel_->isDisplayed();
+    if (panelOpen && changePlayerMenu_->isActive()) changePlayerMenu_->ParentDeactivated();
 }

@@ -24,6 +24,20 @@ class cDeleteProfilePanel;
 class cContinuePanel;
 class cUInterface;
 
+// A new game as every start describes it: the career menu, the continue panel, the endless menu,
+// the command line and the quick start.
+struct GameStart {
+    bool endless = false;
+    int careerDay = 0;     // the career day to play (0..59)
+    int endlessWorld = 0;  // the endless restaurant
+    int totalScore = 0;    // a continued career day brings its total and stars
+    int stars = 3;
+};
+
+// From the menus the screen fades to black first; from the command line the game starts with the
+// first frame, without the story a world opens with.
+enum class GameStartRoute { ThroughFade, Straight };
+
 // The shared background: bright behind the main menu, dimmed to fadeMin behind every other menu
 // and panel, and faded to black when a game has been asked for.
 class cBackForAll : public cView, public iSingleton<cBackForAll> {
@@ -71,9 +85,13 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     void ClearQuitRequest() { quitRequested_ = false; }
 
+    // The one start of a game: the score, stars, mode and day are set, and the return to the
+    // menus takes the score into the high-score table as after every game.
+    void StartGame(const GameStart& start, GameStartRoute route);
     // Switches the application into the game (the background does it once the screen is dark):
     // the comic or the loading screen is chosen, the main menu waits for the return.
     void EnterGame();
+    void Update() override;
 
     cBackForAll& Background() { return *background_; }
     cMainMenu& MainMenu() { return *mainMenu_; }
@@ -90,6 +108,9 @@ public:
     cContinuePanel& ContinuePanel() { return *continuePanel_; }
 
 private:
+    void EnterGameWithStory(bool story);
+    void KeepPanelsOverMenus();
+
     cSettings* settings_ = nullptr;
     bool quitRequested_ = false;
     cBackForAll* background_;

@@ -17,6 +17,10 @@ void strip(cFont& font) { font = cFont(); }
 
 template <class T>
 void releaseOne(cResourceManager::Shelf<T>& shelf, std::string_view path) {
+    if (auto held = shelf.holds.find(path); held != shelf.holds.end()) {
+        if (--held->second > 0) return;
+        shelf.holds.erase(held);
+    }
     auto found = shelf.live.find(path);
     if (found == shelf.live.end()) return;
     strip(*found->second);
@@ -26,6 +30,7 @@ void releaseOne(cResourceManager::Shelf<T>& shelf, std::string_view path) {
 
 template <class T>
 void releaseEvery(cResourceManager::Shelf<T>& shelf) {
+    shelf.holds.clear();
     for (auto& [path, record] : shelf.live) {
         strip(*record);
         shelf.released[path] = std::move(record);
@@ -156,6 +161,31 @@ const uint8_t* cResourceManager::getLevelRecord(std::string_view packPath, int i
 int cResourceManager::getLevelCount(std::string_view packPath) const {
     auto pack = levelPacks_.find(packPath);
     return pack == levelPacks_.end() ? -1 : static_cast<int>(pack->second.size());
+}
+
+Bitmap* cResourceManager::holdBitmap(std::string_view path) {
+    Bitmap* bitmap = getBitmap(path);
+    if (auto held = bitmaps_.holds.find(path); held != bitmaps_.holds.end())
+        ++held->second;
+    else
+        bitmaps_.holds.emplace(std::string(path), 1);
+    return bitmap;
+}
+
+AnimBitmap* cResourceManager::holdAnimBitmap(std::string_view path) {
+    AnimBitmap* sheet = getAnimBitmap(path);
+    if (auto held = animBitmaps_.holds.find(path); held != animBitmaps_.holds.end())
+        ++held->second;
+    else
+        animBitmaps_.holds.emplace(std::string(path), 1);
+    return sheet;
+}
+
+int cResourceManager::holders(std::string_view path) const {
+    auto bitmap = bitmaps_.holds.find(path);
+    if (bitmap != bitmaps_.holds.end()) return bitmap->second;
+    auto sheet = animBitmaps_.holds.find(path);
+    return sheet != animBitmaps_.holds.end() ? sheet->second : 0;
 }
 
 bool cResourceManager::holdsPicture(std::string_view path) const {

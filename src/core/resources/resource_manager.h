@@ -5,6 +5,10 @@
 // A record handed out stays addressable for the whole run: releasing keeps the object (without
 // its texture or bytes), so a holder that missed a release draws nothing instead of touching
 // freed memory, and the next request for the path loads into the same object again.
+//
+// Pictures shared by several owners (a font the menus and the in-game panels both draw with) are
+// held: each owner's hold counts, and a release frees the picture only when its last holder lets
+// go. A release of a picture nobody holds frees it at once.
 #include "engine/anim_bitmap.h"
 #include "engine/bitmap.h"
 #include "engine/font.h"
@@ -44,8 +48,14 @@ public:
     // Whether the picture or animation sheet of the path is loaded now (never loads it).
     bool holdsPicture(std::string_view path) const;
 
+    // getBitmap / getAnimBitmap that count the caller as one more holder of the picture.
+    Bitmap* holdBitmap(std::string_view path);
+    AnimBitmap* holdAnimBitmap(std::string_view path);
+    // Lets go of one hold; the picture is freed when no hold is left.
     void releaseBitmap(std::string_view path);
     void releaseAnimBitmap(std::string_view path);
+    // The holds on a picture now (0 when nobody holds it).
+    int holders(std::string_view path) const;
     void releaseFileBlock(std::string_view path);
     void releaseAll();
 
@@ -56,6 +66,7 @@ public:
         std::map<std::string, std::unique_ptr<T>, std::less<>> live;
         // Released records, kept for stale holders and reused by the next load of the path.
         std::map<std::string, std::unique_ptr<T>, std::less<>> released;
+        std::map<std::string, int, std::less<>> holds;
     };
 
     // What a failed picture's file looked like, so that an unchanged file is not loaded (and its

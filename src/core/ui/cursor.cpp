@@ -101,7 +101,7 @@ void cCursorPicture::Disappeared() {
 
 void cCursorPicture::AcquireResources() {
     for (const std::string* sheet : {&normalAnimation_, &pressedAnimation_})
-        if (!sheet->empty()) resourceManager().getAnimBitmap(*sheet);
+        if (!sheet->empty()) resourceManager().holdAnimBitmap(*sheet);
 }
 
 void cCursorPicture::ReleaseResources() {

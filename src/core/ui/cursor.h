@@ -64,6 +64,4 @@ public:
     using cCursorPicture::LoadLayout;
     // The game tells the cursor whether an object of the restaurant is under it.
     void SetObjectHovered(bool hovered) { SetForcedOver(hovered); }
-    // Fetches the animations again after the display mode changed.
-    void Reload() { AcquireResources(); }
 };

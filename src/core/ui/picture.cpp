@@ -105,7 +105,7 @@ void cPicture::AcquireResources() { acquireViewPicture(pictureName_); }
 void cPicture::ReleaseResources() { releaseViewPicture(pictureName_); }
 
 void acquireViewPicture(const std::string& name) {
-    if (!name.empty()) resourceManager().getBitmap(name);
+    if (!name.empty()) resourceManager().holdBitmap(name);
 }
 
 void releaseViewPicture(const std::string& name) {

@@ -56,7 +56,7 @@ void cText2D::ReleaseResources() { releaseViewFont(fontName_); }
 
 void acquireViewFont(const std::string& fontName, const std::string& fontParam) {
     if (fontName.empty()) return;
-    resourceManager().getBitmap(fontName);
+    resourceManager().holdBitmap(fontName);
     resourceManager().getFont(fontName, fontParam);
 }
 

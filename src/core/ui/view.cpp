@@ -107,9 +107,17 @@ void ForEachView(iView& root, const std::function<void(iView&)>& function) {
 }
 
 void AcquireViewResources(iView& root) {
-    ForEachView(root, [](iView& view) { view.AcquireResources(); });
+    if (!root.holdsResources_) {
+        root.holdsResources_ = true;
+        root.AcquireResources();
+    }
+    for (size_t i = 0; i < root.Children().size(); ++i) AcquireViewResources(*root.Children()[i]);
 }
 
 void ReleaseViewResources(iView& root) {
-    ForEachView(root, [](iView& view) { view.ReleaseResources(); });
+    if (root.holdsResources_) {
+        root.holdsResources_ = false;
+        root.ReleaseResources();
+    }
+    for (size_t i = 0; i < root.Children().size(); ++i) ReleaseViewResources(*root.Children()[i]);
 }

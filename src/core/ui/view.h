@@ -74,6 +74,8 @@ public:
     // Fetch and let go of the pictures and fonts the view draws.
     virtual void AcquireResources() {}
     virtual void ReleaseResources() {}
+    // Whether the view holds its resources now (AcquireViewResources takes them once).
+    bool HoldsResources() const { return holdsResources_; }
 
     bool isDisplayed() const { return shownByParent_ && visible_; }
     bool isActive() const { return activeByParent_ && enabled_; }
@@ -92,6 +94,8 @@ protected:
 private:
     friend class DisplayList;
     friend class InputList;
+    friend void AcquireViewResources(iView& root);
+    friend void ReleaseViewResources(iView& root);
 
     std::vector<iView*> children_;
     bool destroying_ = false;
@@ -105,6 +109,7 @@ private:
     bool inDisplayList_ = false;
     double displayDepth_ = 0;
     bool inInputList_ = false;
+    bool holdsResources_ = false;
 };
 
 // The concrete view: menus, panels and the interface derive from it.
@@ -119,5 +124,7 @@ public:
 
 // Calls the function on the root, then on each child, depth first.
 void ForEachView(iView& root, const std::function<void(iView&)>& function);
+// Each view of the tree takes (or lets go of) its resources once: a second acquire of a view
+// that holds them, or a release of one that does not, changes nothing.
 void AcquireViewResources(iView& root);
 void ReleaseViewResources(iView& root);
