@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "resources/xml.h"
 #include "ui/button.h"
+#include "ui/button_ex.h"
 #include "ui/text.h"
 
 #include "test_files.h"
@@ -152,10 +153,13 @@ TEST_F(InterfaceFixture, LostStarsShowTheirCircleWithinTheStarsThatExist) {
 }
 
 TEST_F(InterfaceFixture, PauseTogglesOnlyWhenNoOtherPanelStands) {
+    G->cursor.SetObjectHovered(true);  // a table was under the pointer as the game froze
     hud->TogglePause();
     EXPECT_TRUE(hud->EscapePanelDisplayed());
     hud->Update();
     EXPECT_TRUE(Paused);
+    hud->Update();
+    EXPECT_FALSE(G->cursor.ForcedOver()) << "no pointing hand over the panel's empty parts";
     hud->TogglePause();  // continue: the panel fades out
     EXPECT_TRUE(hud->EscPanel().Disappearing());
     hud->TogglePause();  // ignored while it fades
@@ -171,6 +175,14 @@ TEST_F(InterfaceFixture, PauseTogglesOnlyWhenNoOtherPanelStands) {
     hud->Results().ShowAndEnable();
     hud->OnKey(1);
     EXPECT_FALSE(hud->EscapePanelDisplayed());
+    hud->Results().Close();
+
+    RestartRequest = true;  // "Restart day": the room fades out before the day is built again
+    hud->OnKey(1);
+    EXPECT_FALSE(hud->EscapePanelDisplayed()) << "no pause in the half-dark room";
+    RestartRequest = false;
+    hud->OnKey(1);
+    EXPECT_TRUE(hud->EscapePanelDisplayed());
 }
 
 TEST_F(InterfaceFixture, StartPanelHoldsTheGameUntilPlay) {
@@ -188,6 +200,24 @@ TEST_F(InterfaceFixture, StartPanelHoldsTheGameUntilPlay) {
     for (int i = 0; i < 400 && hud->StartPanelDisplayed(); ++i) hud->Update();
     EXPECT_FALSE(hud->StartPanelDisplayed());
     EXPECT_FALSE(Paused);
+}
+
+// The career's last day leads to the finale, not to a next day: its results button says so.
+TEST_F(InterfaceFixture, TheLastCareerDaysButtonNamesTheFinale) {
+    cLCPanel& panel = hud->LevelEndPanel();
+    const std::u16string nextDay = panel.ContinueCaption();
+    const struct {
+        int playMode, world, day;
+        bool finale;
+    } cases[] = {{0, 2, 19, true}, {0, 2, 18, false}, {0, 1, 19, false}, {1, 2, 19, false}};
+    for (const auto& c : cases) {
+        PlayMode = c.playMode;
+        WorldIndex = c.world;
+        LevelIndex = c.day;
+        panel.PrepareAppearance();
+        EXPECT_EQ(panel.ContinueCaption() == u"To the finale", c.finale) << c.world << "/" << c.day;
+        if (!c.finale) EXPECT_EQ(panel.ContinueCaption(), nextDay);
+    }
 }
 
 TEST_F(InterfaceFixture, ResultsButtonRaisesTheProceedRequestAfterTheFade) {
@@ -306,6 +336,8 @@ TEST_F(InterfaceFixture, ChosenUpgradesReachTheGameOneByOne) {
     hud->GrantUpgradePoint();
     hud->OpenUpgrades();
     EXPECT_TRUE(hud->UpgradePanelDisplayed());
+    hud->Update();
+    EXPECT_FALSE(hud->PauseButton().IsEnabled()) << "the panel pauses the game itself";
     const int first = panel.Offer(0);
     panel.Choose(0);
     for (int i = 0; i < 100 && panel.Disappearing(); ++i) hud->Update();
@@ -322,6 +354,7 @@ TEST_F(InterfaceFixture, ChosenUpgradesReachTheGameOneByOne) {
     EXPECT_FALSE(panel.IsOpen());
     EXPECT_EQ(panel.Points(), 0);
     EXPECT_FALSE(hud->UpgradeButton().IsEnabled());
+    EXPECT_TRUE(hud->PauseButton().IsEnabled());
     EXPECT_FALSE(Paused);
 }
 

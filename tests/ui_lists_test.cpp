@@ -145,6 +145,33 @@ TEST_F(ListTest, RowsRemovedDuringAnEventWalkAndRowsOfAnInactiveList) {
     EXPECT_EQ(list->GetSelectedText(), u"b");
 }
 
+// The slider's track runs from y 100 to 180 at 10 pixels a row: up to nine rows keep that step;
+// more rows share the track, so the slider never leaves it and a drag to its end reaches the
+// last row.
+TEST_F(ListTest, TheSliderStaysOnItsTrackAndReachesTheLastRowForAnyNumberOfRows) {
+    const struct { int rows, lastRowY; } cases[] = {{3, 120}, {9, 180}, {10, 180}, {20, 180}};
+    for (const auto& c : cases) {  // the rows only grow from case to case
+        for (int i = list->RowCount(); i < c.rows; ++i) list->AddItem(u"row");
+        frame();
+        cButton& slider = list->ScrollBar().Slider();
+        EXPECT_EQ(slider.GetY(), c.lastRowY) << c.rows << " rows: the last row's slider";
+        list->Select(0);
+        frame();
+        EXPECT_EQ(slider.GetY(), 100) << c.rows << " rows: the first row's slider";
+
+        slider.SetSize(10, 10);
+        mouseAt(210, 100);
+        frame();
+        send(MouseEvent::LeftDown);
+        mouseAt(210, 180);
+        frame();
+        frame();
+        send(MouseEvent::LeftUp);
+        frame();
+        EXPECT_EQ(list->GetSelectedIndex(), c.rows - 1) << c.rows << " rows: dragged to the track's end";
+    }
+}
+
 TEST(ListBoxLayout, CountStringBelowOneCountsAsOne) {
     cListBox list(nullptr);
     list.SetVisibleRows(0);

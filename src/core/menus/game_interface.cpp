@@ -3,6 +3,7 @@
 #include "base/app_state.h"
 #include "game/day/game_loop.h"
 #include "game/model/counters.h"
+#include "game/model/game_services.h"
 #include "menus/esc_panel.h"
 #include "menus/goal_bar.h"
 #include "menus/hint_panel.h"
@@ -13,6 +14,7 @@
 #include "ui/anim_picture.h"
 #include "ui/button.h"
 #include "ui/button_ex.h"
+#include "ui/cursor.h"
 #include "ui/layout.h"
 #include "ui/panel_animation.h"
 #include "ui/text.h"
@@ -302,8 +304,11 @@ void cGameInterface::OnKey(int code) {
     if (code == 1) TogglePause();
 }
 
+// A restart fades the room out before the day is built again: a pause then would stop the game
+// half dark, so it waits for the new day.
 bool cGameInterface::AnyPanelBlocksPause() const {
-    return startPanel_->IsOpen() || levelEndPanel_->IsOpen() || upgradePanel_->IsOpen() || escPanel_->Disappearing();
+    return RestartRequest || startPanel_->IsOpen() || levelEndPanel_->IsOpen() || upgradePanel_->IsOpen() ||
+           escPanel_->Disappearing();
 }
 
 void cGameInterface::TogglePause() {
@@ -434,6 +439,9 @@ void cGameInterface::Update() {
         ParentShown();
         ParentActivated();
     }
+    // While a panel holds the game no restaurant object can be hovered: the pointing hand the
+    // hover pass left on when the game froze goes, over the panel's empty parts too.
+    if (Paused && Services) Services->cursor.SetObjectHovered(false);
     upgradePanel_->PassChoiceToTheGame();
     if (reopenUpgrades_ && !upgradePanel_->IsOpen()) {
         reopenUpgrades_ = false;

@@ -72,13 +72,24 @@ void cLCPanel::LoadPanel(const cXmlNode& root) {
         if (const cXmlNode* label = entry.label ? optionalLayoutChild(*element, "Label") : nullptr)
             entry.label->LoadLayout(*label);
     }
+    nextDayCaption_ = continueButton_->Caption().GetText();
+    if (const cXmlNode* element = optionalLayoutChild(root, "ButtonContinue"))
+        layoutText(*element, u"wstrTextLastDay", lastDayCaption_);
 }
+
+const std::u16string& cLCPanel::ContinueCaption() const { return continueButton_->Caption().GetText(); }
+
+// The career's last day leads to the finale and then the menus, not to another day: its button
+// says so.
+bool cLCPanel::LastCareerDay() { return PlayMode == 0 && WorldIndex == kWorlds - 1 && LevelIndex == kDaysPerWorld - 1; }
 
 void cLCPanel::PrepareAppearance() {
     quitting_ = false;
     pressesForThePlayer_ = false;
     finishedWorld_ = WorldIndex;
     finishedLevel_ = LevelIndex;
+    const std::u16string& caption = LastCareerDay() ? lastDayCaption_ : nextDayCaption_;
+    if (continueButton_->Caption().GetText() != caption) continueButton_->Caption().SetText(caption);
 }
 
 void cLCPanel::SetText(int index, int value) {

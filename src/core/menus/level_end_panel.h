@@ -36,6 +36,7 @@ public:
     bool TextsShown() const { return textsShown_; }
     cButton& ContinueButton() { return *continueButton_; }
     cButton& TryAgainButton() { return *tryAgainButton_; }
+    const std::u16string& ContinueCaption() const;
 
 protected:
     void LoadPanel(const cXmlNode& root) override;
@@ -44,6 +45,7 @@ protected:
 
 private:
     cControl* Find(const std::string& name) const;
+    static bool LastCareerDay();
 
     struct Named {
         const char* name;
@@ -60,4 +62,6 @@ private:
     bool quitting_ = false;
     bool pressesForThePlayer_ = false;
     int finishedWorld_ = 0, finishedLevel_ = 0;
+    std::u16string nextDayCaption_;
+    std::u16string lastDayCaption_ = u"To the finale";
 };

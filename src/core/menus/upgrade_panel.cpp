@@ -172,6 +172,13 @@ void cUPanel::PassChoiceToTheGame() {
     chosen_.pop_front();
 }
 
+// The panel pauses the game itself: the Pause button rests, as it does under the start and
+// results panels.
+bool cUPanel::AppearStep(double dt) {
+    owner_.EnablePauseButton(false);
+    return cGamePanel::AppearStep(dt);
+}
+
 bool cUPanel::Disappeared(double) {
     UnfreezeGame();
     owner_.EnablePauseButton(true);

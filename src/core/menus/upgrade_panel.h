@@ -48,6 +48,7 @@ public:
 
 protected:
     void LoadPanel(const cXmlNode& root) override;
+    bool AppearStep(double dt) override;
     bool Disappeared(double dt) override;
 
 private:

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 
-cListBox::cListBox(iView* parent)
-    : cPicture(parent), highlight_(new cPicture(this)), scrollBar_(new cScrollBar(this)) {}
+cListBox::cListBox(iView* parent) : cPicture(parent), highlight_(new cPicture(this)), scrollBar_(new cScrollBar(this)) {
+    scrollBar_->SetStepFitsTrack(true);
+}
 
 void cListBox::LoadLayout(const cXmlNode& element) {
     cPicture::LoadLayout(element);

@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// A fitted step is a fraction of a pixel: the track's end must still give the last value.
+constexpr double kRoundingSlack = 1e-6;
+}  // namespace
+
 cScrollBar::cScrollBar(iView* parent)
     : cPicture(parent), back_(new cButton(this)), next_(new cButton(this)), slider_(new cButton(this)) {
     back_->SetOnClick([this] { SetValue(value_ - 1); });
@@ -48,11 +53,31 @@ void cScrollBar::LoadLayout(const cXmlNode& element) {
 void cScrollBar::SetTravel(ScreenPoint minPoint, ScreenPoint maxPoint, double velocityX, double velocityY) {
     minPoint_ = minPoint;
     maxPoint_ = maxPoint;
-    velocityX_ = velocityX;
-    velocityY_ = velocityY;
+    layoutVelocityX_ = velocityX;
+    layoutVelocityY_ = velocityY;
+    FitStep();
     if ((Vertical() ? velocityY_ : velocityX_) == 0)
         logWrite("Scroll bar '%s': slider speed 0; dragging the slider changes nothing\n", picNormal_.c_str());
     PlaceSlider();
+}
+
+void cScrollBar::SetStepFitsTrack(bool fits) {
+    stepFitsTrack_ = fits;
+    FitStep();
+    PlaceSlider();
+}
+
+void cScrollBar::FitStep() {
+    velocityX_ = layoutVelocityX_;
+    velocityY_ = layoutVelocityY_;
+    const int steps = maxValue_ - minValue_;
+    if (!stepFitsTrack_ || steps <= 0) return;
+    const auto fit = [steps](double velocity, int length) {
+        const double most = std::abs(length) / static_cast<double>(steps);
+        return std::abs(velocity) > most ? std::copysign(most, velocity) : velocity;
+    };
+    velocityX_ = fit(velocityX_, maxPoint_.x - minPoint_.x);
+    velocityY_ = fit(velocityY_, maxPoint_.y - minPoint_.y);
 }
 
 void cScrollBar::SetMin(int minimum) {
@@ -62,6 +87,7 @@ void cScrollBar::SetMin(int minimum) {
 
 void cScrollBar::SetMax(int maximum) {
     maxValue_ = std::max(maximum, minValue_);
+    FitStep();
     SetValue(value_);
 }
 
@@ -72,8 +98,11 @@ void cScrollBar::SetValue(int value) {
 
 void cScrollBar::PlaceSlider() {
     const double steps = value_ - minValue_;
-    slider_->SetPosition(minPoint_.x + static_cast<int>(std::trunc(steps * velocityX_)),
-                         minPoint_.y + static_cast<int>(std::trunc(steps * velocityY_)));
+    const auto along = [steps](int from, int to, double velocity) {
+        return std::clamp(from + static_cast<int>(std::trunc(steps * velocity + kRoundingSlack)), std::min(from, to),
+                          std::max(from, to));
+    };
+    slider_->SetPosition(along(minPoint_.x, maxPoint_.x, velocityX_), along(minPoint_.y, maxPoint_.y, velocityY_));
 }
 
 void cScrollBar::FollowMouseWithSlider() {
@@ -81,11 +110,13 @@ void cScrollBar::FollowMouseWithSlider() {
     if (Vertical()) {
         const int y = std::clamp(mouse.y, std::min(minPoint_.y, maxPoint_.y), std::max(minPoint_.y, maxPoint_.y));
         slider_->SetPosition(slider_->GetX(), y);
-        if (velocityY_ != 0) value_ = static_cast<int>(std::trunc((y - minPoint_.y) / velocityY_ + minValue_));
+        if (velocityY_ != 0)
+            value_ = static_cast<int>(std::trunc((y - minPoint_.y) / velocityY_ + kRoundingSlack + minValue_));
     } else {
         const int x = std::clamp(mouse.x, std::min(minPoint_.x, maxPoint_.x), std::max(minPoint_.x, maxPoint_.x));
         slider_->SetPosition(x, slider_->GetY());
-        if (velocityX_ != 0) value_ = static_cast<int>(std::trunc((x - minPoint_.x) / velocityX_ + minValue_));
+        if (velocityX_ != 0)
+            value_ = static_cast<int>(std::trunc((x - minPoint_.x) / velocityX_ + kRoundingSlack + minValue_));
     }
     value_ = std::clamp(value_, minValue_, maxValue_);
 }

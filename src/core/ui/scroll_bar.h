@@ -27,6 +27,10 @@ public:
     int GetMin() const { return minValue_; }
     int GetMax() const { return maxValue_; }
     void SetTravel(ScreenPoint minPoint, ScreenPoint maxPoint, double velocityX, double velocityY);
+    // A list's bar: when the values do not fit the track at the layout's step, the step shrinks
+    // so that the last value sits at the track's end (and dragging there reaches it).
+    void SetStepFitsTrack(bool fits);
+    double StepY() const { return velocityY_; }
     bool Vertical() const { return velocityX_ == 0; }
 
     cButton& BackArrow() { return *back_; }
@@ -39,6 +43,7 @@ public:
 
 private:
     void PlaceSlider();
+    void FitStep();
     void FollowMouseWithSlider();
 
     cButton* back_;
@@ -46,6 +51,8 @@ private:
     cButton* slider_;
     std::string picDisabled_, picNormal_;
     double velocityX_ = 0, velocityY_ = 0;
+    double layoutVelocityX_ = 0, layoutVelocityY_ = 0;
+    bool stepFitsTrack_ = false;
     int value_ = 0, minValue_ = 0, maxValue_ = 0;
     ScreenPoint minPoint_, maxPoint_;
 };
