@@ -149,7 +149,7 @@ SDL_VIDEODRIVER=offscreen run --headless --frames 40 --user-dir "$user" --data-d
 fresh_user
 set +e
 (
-  ulimit -f 8
+  ulimit -f 1
   trap '' XFSZ
   exec timeout 120 "$game" --headless --bot --frames 3000 --seed 1 --data-dir "$build" --user-dir "$user" \
     --record "$work/cut.rec"
@@ -165,7 +165,11 @@ set -e
 effect=$(find "$build/data/sounds/game" -name '*.ogg' 2>/dev/null | sort | head -n 1)
 if [ -n "$effect" ]; then
   content_copy "$work/long"
-  rm "$work/long/data/data.vrk"
+  # The archive cannot be opened (a link to itself): logged, and the loose files are read.
+  rm "$work/long/data/data.vrk"; ln -s data.vrk "$work/long/data/data.vrk"
+  # An empty effect is named as empty, not as missing.
+  empty=$(find "$build/data/sounds/game" -name '*.ogg' | sort | sed -n 2p)
+  rm "$work/long/${empty#"$build/"}"; : >"$work/long/${empty#"$build/"}"
   relative=${effect#"$build/"}
   rm "$work/long/$relative"
   python3 - "$effect" "$work/long/$relative" <<'PY'
@@ -195,6 +199,9 @@ PY
   [ "$status" -eq 0 ] || fail "an hour-long effect: status $status: $err"
   grep -q "$relative: an effect of 3600 seconds (more than 60) is not decoded" "$log" \
     || fail "the hour-long effect $relative is not refused in the log"
+  grep -q "${empty#"$build/"}: the file is empty (0 bytes)" "$log" || fail "the empty effect is not named as empty"
+  grep -q "data/data.vrk' cannot be opened (Too many levels of symbolic links)" "$log" \
+    || fail "an archive that cannot be opened is not logged"
 fi
 
 echo "bad input: ok"

@@ -24,8 +24,9 @@ size_t readMemory(void* out, size_t unit, size_t count, void* source) {
 
 int seekMemory(void* source, ogg_int64_t offset, int whence) {
     auto* s = static_cast<MemorySource*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at)
-                                                                   : static_cast<ogg_int64_t>(s->size);
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s->at)
+                                            : static_cast<ogg_int64_t>(s->size);
     const ogg_int64_t to = base + offset;
     if (to < 0 || to > static_cast<ogg_int64_t>(s->size)) return -1;
     s->at = static_cast<size_t>(to);
