@@ -1,7 +1,6 @@
-// Any bytes as a picture file: the DDS reader (and PNG through libpng) must refuse or decode
-// without reading outside the buffer.
-#include "engine/dds.h"
-#include "engine/png_image.h"
+// Any bytes as a picture file: every reader (DDS, PNG through libpng, BMP, TGA and JPEG through
+// stb_image) must refuse or decode without reading outside the buffer.
+#include "engine/picture.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DecodedPicture picture;
     std::string error;
-    bool decoded = isPng(data, size) ? decodePng(data, size, picture, error) : decodeDds(data, size, picture, error);
+    const bool decoded = decodePicture(data, size, picture, error);
     if (decoded && picture.rgba.size() != size_t(picture.width) * picture.height * 4) __builtin_trap();
     return 0;
 }

@@ -10,7 +10,7 @@ TW_PACKAGES=(
   cmake g++ make pkg-config clang libclang-rt-14-dev clang-format
   libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libexpat1-dev libpng-dev libsquish-dev libfreetype-dev libcairo2-dev librsvg2-dev
-  libvorbis-dev libogg-dev fonts-dejavu-core strace
+  libvorbis-dev libogg-dev libstb-dev fonts-dejavu-core strace
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev
 )

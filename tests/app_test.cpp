@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/options.h"
 #include "app/summary.h"
+#include "audio/sound_catalogue.h"
 #include "base/app_state.h"
 #include "engine/letterbox.h"
 #include "game/model/counters.h"
@@ -10,6 +11,9 @@
 #include "platform/files.h"
 #include "platform/input_script.h"
 #include "settings/app_folder.h"
+#include "settings/settings.h"
+
+#include "recording_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,44 @@ TEST_F(AppFixture, StartAndQuitWritesTheWholeLog) {
                      "\nFinished: \\d\\d:\\d\\d:\\d\\d, \\d\\d/\\d\\d/\\d{4}\n$");
     EXPECT_TRUE(std::regex_match(log, shape)) << log;
     EXPECT_EQ(log.find('\r'), std::string::npos);
+}
+
+// The music's volume when each track starts.
+struct VolumeAtEachTrack : RecordingAudioDevice {
+    std::vector<int> volumes;
+    void playMusic(MusicHandle music, bool loop) override {
+        volumes.push_back(musicVolume);
+        RecordingAudioDevice::playMusic(music, loop);
+    }
+};
+
+// A player who muted the music never hears it, not even at the start; before any volume is
+// stored the first track starts silent.
+TEST_F(AppFixture, TheFirstTrackStartsAtTheStoredVolume) {
+    for (const char* track : kMusicTracks) {
+        fs::create_directories(fs::path(dataDir + "/" + track).parent_path());
+        ASSERT_TRUE(writeFileAtomically(dataDir + "/" + track, "music"));
+    }
+    struct Case {
+        const char* name;
+        int musicVolume;  // stored; -1: none
+    } cases[] = {{"muted", 0}, {"none stored", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(userDir);
+        {
+            cSettings settings(userDir);
+            if (c.musicVolume >= 0) settings.SetVolumes(0, c.musicVolume);
+        }
+        auto audio = std::make_unique<VolumeAtEachTrack>();
+        VolumeAtEachTrack* device = audio.get();
+        options.frames = 20;
+        HeadlessPlatform host(options.frameMs, {}, nullptr, std::move(audio));
+        Application app(options, host);
+        EXPECT_EQ(app.run(), 0);
+        ASSERT_FALSE(device->volumes.empty());
+        EXPECT_EQ(device->volumes.front(), 0);
+    }
 }
 
 TEST_F(AppFixture, UnopenableLogLeavesTheGameRunningSilently) {
@@ -306,7 +348,9 @@ TEST(Options, RejectsBadInput) {
         {"--days", "2"},
         {"--screenshot", "a.png"},
         {"--screenshot", "a.png", "--at-frame", "1", "--at-startup", "2"},
-        {"--user-dir", ""}};
+        {"--user-dir", ""},
+        {"--user-dir", "--summary"},  // a forgotten value does not swallow the next option
+        {"--record", "--headless"}};
     for (const auto& args : bad) EXPECT_NE(parseOptions(args).error, "") << args[0];
 }
 
@@ -319,6 +363,8 @@ TEST(AppFolder, StaysBelowTheUserDataFolder) {
                  {"../../x", "Tumblewick"},    {"a/../b", "Tumblewick"}};
     for (const Case& c : cases) EXPECT_EQ(sanitizeAppFolder(c.configured), c.used) << c.configured;
     EXPECT_EQ(resolveAppFolder("/tmp/given", "/nonexistent.ini"), "/tmp/given/");
+    // On Linux a backslash is a character of the name, not a separator.
+    EXPECT_EQ(resolveAppFolder("/tmp/a\\b", "/nonexistent.ini"), "/tmp/a\\b/");
 }
 
 TEST(Letterbox, KeepsTheAspectAndMapsBack) {

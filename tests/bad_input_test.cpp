@@ -9,6 +9,10 @@
 #include "platform/ini.h"
 #include "platform/platform.h"
 #include "resources/archive.h"
+#include "resources/xml.h"
+#include "ui/layout.h"
+
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +176,60 @@ TEST_F(TuningFixture, SectionsThatAreNotFoundAreNamedOnceEach) {
     }
     EXPECT_EQ(capture.count("has no section"), 1u) << capture.text();
     EXPECT_EQ(capture.count("data/config/tables.ini has no section [TABLE6]"), 1u) << capture.text();
+}
+
+TEST_F(TuningFixture, NumbersAtTheEndsOfTheirRangeAreBoundedAndNamed) {
+    write("waiter.ini", "[POINTS]\npnt1_x=2147483647\npnt1_y=-2147483648\nspeed=1e300\nnear=99999\n");
+    TuningFile f("waiter.ini");
+    const Point2D point = f.integerPoint("POINTS", "pnt1");
+    EXPECT_EQ(point.x, 100000);
+    EXPECT_EQ(point.y, -100000);
+    EXPECT_EQ(f.real("POINTS", "speed"), 100000);
+    EXPECT_EQ(f.integer("POINTS", "near"), 99999);
+    EXPECT_EQ(capture.count("data/config/waiter.ini [POINTS] pnt1_x=2147483647 is outside"), 1u) << capture.text();
+    EXPECT_EQ(capture.count("pnt1_y=-2147483648 is outside"), 1u) << capture.text();
+    EXPECT_EQ(capture.count("is outside"), 3u) << capture.text();
+}
+
+TEST(BadInput, LayoutNumbersAtTheEndsOfTheirRangeAreBoundedAndNamed) {
+    LogCapture capture;
+    const std::string bytes = utf16File(
+        "<Layout LineSpacing=\"-2147483648\"><Caption position_X=\"2147483647\" size_between=\"12\" "
+        "scale=\"1e300\"/></Layout>");
+    cXmlNode root(bytes.data(), bytes.size(), "data/layouts/scores.xml");
+    const cXmlNode* caption = nullptr;
+    ASSERT_TRUE(root.findChild("Caption", caption));
+    struct Case {
+        const cXmlNode* element;
+        const char16_t* key;
+        int expected;
+        const char* logged;  // empty: nothing is said
+    } cases[] = {
+        {&root, u"LineSpacing", -100000, "data/layouts/scores.xml: LineSpacing=-2147483648 is outside"},
+        {caption, u"position_X", 100000, "data/layouts/scores.xml: position_X=2147483647 is outside"},
+        {caption, u"size_between", 12, ""},
+    };
+    for (const Case& c : cases) {
+        int field = 0;
+        layoutInt(*c.element, c.key, field);
+        EXPECT_EQ(field, c.expected);
+        if (*c.logged) {
+            EXPECT_EQ(capture.count(c.logged), 1u) << capture.text();
+        }
+    }
+    double scale = 1;
+    layoutDouble(*caption, u"scale", scale);
+    EXPECT_EQ(scale, 100000);
+    EXPECT_EQ(capture.count("is outside"), 3u) << capture.text();
+}
+
+TEST(BadInput, AnOversizedXmlDocumentIsRefusedWithItsSize) {
+    LogCapture capture;
+    std::string bytes = utf16File("<Layout a=\"");
+    bytes.resize(size_t(65) << 20, 'a');
+    cXmlNode root(bytes.data(), bytes.size(), "data/layouts/huge.xml");
+    EXPECT_TRUE(root.attributes().empty());
+    EXPECT_EQ(capture.count("XML error in 'data/layouts/huge.xml': 68157440 bytes, more than"), 1u) << capture.text();
 }
 
 // ---- Recorded input with extreme coordinates ----

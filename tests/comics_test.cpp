@@ -48,6 +48,24 @@ TEST(LogoSettings, ScreensTakeTheHoldOfTheirLowestSlotAndSkipEmptySlots) {
     EXPECT_DOUBLE_EQ(screens[2].holdSeconds, 0);
 }
 
+// Thirty screens of huge holds would keep the player from the game for a quarter of an hour:
+// the whole sequence holds at most a minute.
+TEST(LogoSettings, TheWholeSequenceHoldsAtMostAMinute) {
+    std::string text;
+    for (int i = 1; i <= kLogoSlots; ++i)
+        text += "[Logo_" + std::to_string(i) +
+                "]\npath=logo/a.dds\nsleep_sec=1e9\nposition_X=2147483647\nscreen=" + std::to_string(i) + "\n";
+    const LogoSettings s = readLogoSettings(IniFile::parse(text));
+    EXPECT_EQ(s.slots[0].x, 100000);
+    double asked = 0;
+    const std::vector<LogoScreen> screens = logoScreens(s, &asked);
+    ASSERT_EQ(screens.size(), static_cast<size_t>(kLogoSlots));
+    double total = 0;
+    for (const LogoScreen& screen : screens) total += screen.holdSeconds;
+    EXPECT_DOUBLE_EQ(total, 60);
+    EXPECT_DOUBLE_EQ(asked, 30.0 * kLogoSlots);
+}
+
 TEST(LogoSettings, AMissingFileHasNoScreensAndFadesOfNoSpeedAreInstant) {
     const LogoSettings s = readLogoSettings(IniFile::load("/nonexistent/logo.ini"));
     EXPECT_TRUE(logoScreens(s).empty());

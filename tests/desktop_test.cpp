@@ -9,6 +9,7 @@
 #include "engine/letterbox.h"
 #include "headless/headless_platform.h"
 #include "platform/files.h"
+#include "platform/ini.h"
 #include "platform/input_script.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,24 @@ TEST(Letterbox, TellsThePictureFromTheBars) {
     }
 }
 
+TEST(Letterbox, RememberedWindowSizesFitTheDesktop) {
+    struct Case {
+        int width, height, desktopWidth, desktopHeight, fittedWidth, fittedHeight;
+        bool changed;
+    } cases[] = {
+        {99999, 600, 1920, 1080, 1920, 600, true},
+        {16384, 16384, 1366, 768, 1366, 768, true},
+        {1024, 768, 1920, 1080, 1024, 768, false},
+        {800, 600, 0, 0, 800, 600, false},  // desktop unknown
+    };
+    for (const Case& c : cases) {
+        int width = c.width, height = c.height;
+        EXPECT_EQ(fitWindowInDesktop(width, height, c.desktopWidth, c.desktopHeight), c.changed) << c.width;
+        EXPECT_EQ(width, c.fittedWidth);
+        EXPECT_EQ(height, c.fittedHeight);
+    }
+}
+
 TEST(Options, WindowedAndFullScreenForThisRun) {
     EXPECT_FALSE(parseOptions({}).options.fullScreen.has_value());
     EXPECT_EQ(parseOptions({"--windowed"}).options.fullScreen, false);
@@ -178,6 +197,28 @@ struct DesktopApp : ::testing::Test {
     void TearDown() override { setDataDirectory("."); }
     std::string configPath() const { return userDir + "/config.ini"; }
 };
+
+// A config.ini the game cannot read (here: larger than any configuration) keeps every byte when
+// Alt+Enter and the window size would be remembered; the log says once that they are not kept.
+TEST_F(DesktopApp, AConfigThatCannotBeReadIsNeverWrittenOver) {
+    writeFileAtomically(configPath(), "[CONFIG]\nFullScreen=0\nShowLogo=0\n; the player's own notes\n");
+    fs::resize_file(configPath(), kMaxIniBytes + 1);
+    const auto before = fs::file_size(configPath());
+    {
+        ResizedHost host(options.frameMs, {{0, ScriptKind::SysKey, 13, 0}, {1, ScriptKind::SysKey, 13, 0}});
+        Application app(options, host);
+        ASSERT_EQ(app.run(), 0);
+    }
+    EXPECT_EQ(fs::file_size(configPath()), before);
+    EXPECT_EQ(readWholeFile(configPath(), nullptr, kMaxIniBytes + 1).value_or("").substr(0, 21),
+              "[CONFIG]\nFullScreen=0");
+    const std::string log = readWholeFile(userDir + "/Varnoc.log").value_or("");
+    size_t told = 0;
+    for (size_t at = log.find("will not be kept"); at != std::string::npos; at = log.find("will not be kept", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << log;
+    FullScreen = 0;
+}
 
 TEST_F(DesktopApp, AltEnterTogglesFullScreenWithoutCheatsAndRemembersIt) {
     writeFileAtomically(configPath(), "[CONFIG]\nFullScreen=0\nDebugCheats=0\nShowLogo=0\n");

@@ -17,7 +17,8 @@ struct StorageFaults {
     bool failClose = false;
     bool failRename = false;
     bool failFolderSync = false;
-    int readError = 0;  // reading any file fails with this errno
+    int readError = 0;    // reading any file fails with this errno
+    int createError = 0;  // creating any file fails with this errno (a read-only folder)
     long written = 0;
     bool created = false;  // a file was created: the kill counts bytes from here
     bool dead = false;
@@ -45,6 +46,7 @@ public:
     }
     std::unique_ptr<WritableFile> createFile(const std::string& path) override {
         if (faults.diesNow()) return failed<std::unique_ptr<WritableFile>>(EIO, nullptr);
+        if (faults.createError) return failed<std::unique_ptr<WritableFile>>(faults.createError, nullptr);
         auto file = real().createFile(path);
         if (!file) return nullptr;
         faults.created = true;
@@ -58,6 +60,11 @@ public:
     bool removeFile(const std::string& path) override {
         if (faults.diesNow()) return failed(EIO, false);
         return real().removeFile(path);
+    }
+    bool renameNoReplace(const std::string& from, const std::string& to) override {
+        if (faults.diesNow()) return failed(EIO, false);
+        if (faults.failRename) return failed(EXDEV, false);
+        return real().renameNoReplace(from, to);
     }
     bool syncFolder(const std::string& folder) override {
         if (faults.diesNow()) return failed(EIO, false);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -93,6 +94,58 @@ TEST(Ini, FileRoundTripIsPrivate) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(dir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ini, SkipsAUtf8ByteOrderMark) {
+    const std::string text = "\xEF\xBB\xBF[CONFIG]\nFullScreen=0\n";
+    EXPECT_EQ(IniFile::parse(text).getInt("CONFIG", "FullScreen", 3), 0);
+    EXPECT_EQ(iniSetValue(text, "CONFIG", "FullScreen", "1"), "\xEF\xBB\xBF[CONFIG]\nFullScreen=1\n");
+}
+
+// A config.ini the game cannot read keeps every byte: the write is refused, not made over an
+// empty file.
+TEST(Ini, NeverWritesOverAFileItCannotRead) {
+    const std::string dir = ::testing::TempDir() + "/ini_unreadable";
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"larger than the bound",
+         [](const std::string& path) {
+             std::ofstream(path) << "[CONFIG]\nFullScreen=0\n";
+             std::filesystem::resize_file(path, kMaxIniBytes + 1);
+         }},
+        {"a folder",
+         [](const std::string& path) {
+             std::filesystem::create_directory(path);
+             std::ofstream(path + "/inside") << "x";
+         }},
+        {"a symbolic link",
+         [](const std::string& path) {
+             std::ofstream(path + ".real") << "[CONFIG]\nFullScreen=0\n";
+             std::filesystem::create_symlink(path + ".real", path);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(makePrivateDirectories(dir));
+        const std::string path = dir + "/config.ini";
+        c.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        const auto sizeBefore = std::filesystem::is_regular_file(path) ? std::filesystem::file_size(path) : 0;
+        std::string problem;
+        EXPECT_FALSE(iniWriteString("CONFIG", "FullScreen", "1", path, &problem)) << c.name;
+        EXPECT_NE(problem.find(path), std::string::npos) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+        if (std::filesystem::is_regular_file(path)) {
+            EXPECT_EQ(std::filesystem::file_size(path), sizeBefore) << c.name;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "recording_device.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -35,11 +36,9 @@ TEST(DdsReader, DecodesEveryFormat) {
     struct Case {
         DdsFormat format;
         bool keepsAlpha;
-    } cases[] = {{DdsFormat::A8R8G8B8, true},
-                 {DdsFormat::X8R8G8B8, false},
-                 {DdsFormat::R5G6B5, false},
-                 {DdsFormat::A4R4G4B4, true},
-                 {DdsFormat::A1R5G5B5, true}};
+    } cases[] = {{DdsFormat::A8R8G8B8, true},  {DdsFormat::X8R8G8B8, false}, {DdsFormat::R5G6B5, false},
+                 {DdsFormat::A4R4G4B4, true},  {DdsFormat::A1R5G5B5, true},  {DdsFormat::A8B8G8R8, true},
+                 {DdsFormat::X8B8G8R8, false}, {DdsFormat::R8G8B8, false}};
     for (const auto& c : cases) {
         auto file = encodeDds(pixels.data(), 5, 3, c.format);
         DecodedPicture picture;
@@ -52,6 +51,85 @@ TEST(DdsReader, DecodesEveryFormat) {
             ASSERT_EQ(picture.rgba[i], expected) << "format " << int(c.format) << " byte " << i;
         }
     }
+}
+
+// Grey pictures keep one channel: every pixel's red, green and blue are its grey level.
+TEST(DdsReader, DecodesGreyPictures) {
+    std::vector<uint8_t> pixels(4 * 2 * 4);
+    for (size_t i = 0; i < 8; ++i) std::fill_n(pixels.begin() + i * 4, 3, static_cast<uint8_t>(i * 30));
+    auto file = encodeDds(pixels.data(), 4, 2, DdsFormat::L8);
+    DecodedPicture picture;
+    std::string error;
+    ASSERT_TRUE(decodeDds(file.data(), file.size(), picture, error)) << error;
+    for (size_t i = 0; i < 8; ++i) {
+        const uint8_t* p = &picture.rgba[i * 4];
+        EXPECT_EQ(p[0], i * 30);
+        EXPECT_EQ(p[1], i * 30);
+        EXPECT_EQ(p[2], i * 30);
+        EXPECT_EQ(p[3], 255);
+    }
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+// BMP, TGA and JPEG files read as PNG files do; the fixtures are written with stb's writer.
+TEST(StbReader, ReadsBmpTgaAndJpeg) {
+    const auto pixels = testPixels(8, 8);
+    struct Case {
+        const char* name;
+        int (*write)(std::vector<uint8_t>& out, const std::vector<uint8_t>& pixels);
+        bool exact;  // JPEG is lossy: its colours are only near
+    } cases[] = {
+        {"bmp", [](auto& out, const auto& p) { return stbi_write_bmp_to_func(appendBytes, &out, 8, 8, 4, p.data()); },
+         true},
+        {"tga",
+         [](auto& out, const auto& p) {
+             stbi_write_tga_with_rle = 1;
+             return stbi_write_tga_to_func(appendBytes, &out, 8, 8, 4, p.data());
+         },
+         true},
+        {"jpeg",
+         [](auto& out, const auto& p) { return stbi_write_jpg_to_func(appendBytes, &out, 8, 8, 4, p.data(), 95); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(c.write(file, pixels));
+        DecodedPicture picture;
+        std::string error;
+        ASSERT_TRUE(decodePicture(file.data(), file.size(), picture, error)) << error;
+        ASSERT_EQ(picture.width, 8);
+        ASSERT_EQ(picture.height, 8);
+        // The colours (JPEG's within its loss, on average); alpha is not every writer's.
+        double difference = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            if (i % 4 == 3) continue;
+            if (c.exact) {
+                ASSERT_EQ(picture.rgba[i], pixels[i]) << i;
+            }
+            difference += std::abs(picture.rgba[i] - pixels[i]);
+        }
+        EXPECT_LT(difference / (8 * 8 * 3), 40);
+        // A cut file is never read past its end (the sanitizer build watches).
+        DecodedPicture partial;
+        decodePicture(file.data(), file.size() / 3, partial, error);
+    }
+}
+
+// A header that states a huge picture is refused before any pixel buffer is made.
+TEST(StbReader, RefusesHugeStatedSizes) {
+    std::vector<uint8_t> tga(18 + 4, 0);
+    tga[2] = 2;                                                      // true colour
+    tga[12] = 0xFF, tga[13] = 0xFF, tga[14] = 0xFF, tga[15] = 0xFF;  // 65535 x 65535
+    tga[16] = 32;
+    DecodedPicture picture;
+    std::string error;
+    EXPECT_FALSE(decodePicture(tga.data(), tga.size(), picture, error));
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
 }
 
 TEST(DdsReader, DecodesDxtBlocks) {
@@ -126,7 +204,7 @@ TEST(PngReader, RoundTripsAndRefusesDamage) {
     EXPECT_FALSE(decodePicture(flipped.data(), flipped.size(), picture, error));
     const uint8_t junk[] = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
     EXPECT_FALSE(decodePicture(junk, sizeof junk, picture, error));
-    EXPECT_NE(error.find("not a DDS or PNG"), std::string::npos);
+    EXPECT_NE(error.find("not a DDS, PNG, BMP, TGA or JPEG"), std::string::npos);
 }
 
 TEST(Textures, TexturesTakeThePictureAsItIs) {

@@ -129,6 +129,22 @@ TEST_F(SaveFailures, FailedSaveIsReportedAndTheNextOneSucceeds) {
     EXPECT_EQ(reading.data.profiles[0].reachedDay, 30);
 }
 
+// A full disk mid-game is told on screen once: the player learns the progress since the last
+// save is not kept.
+TEST_F(SaveFailures, AFailedSaveIsToldOnScreenOnce) {
+    storage.faults = {};
+    cSettings settings(dir, storage);
+    std::vector<std::string> told;
+    settings.SetNoticeSink([&](const std::string& text) { told.push_back(text); });
+    storage.faults.fullDiskAt = 100;
+    EXPECT_FALSE(settings.SaveSettings(false));
+    EXPECT_FALSE(settings.SaveSettings(false));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("previous save is kept"), std::string::npos) << told[0];
+    storage.faults = {};
+}
+
 TEST_F(SaveFailures, FolderSyncFailureIsReportedAfterTheRename) {
     storage.faults = {};
     cSettings settings(dir, storage);

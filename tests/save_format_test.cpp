@@ -1,4 +1,5 @@
 #include "settings/save_format.h"
+#include "base/score_math.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,10 @@ TEST(SaveFormat, ValuesOutOfRangeAreBroughtIntoRange) {
          [](const SaveData& d) { EXPECT_EQ(d.profiles[0].hasSavedDay, 1); }, "hasSavedDay 7"},
         {"too many stars", [](SaveData& d) { d.profiles[0].savedStars = 9; },
          [](const SaveData& d) { EXPECT_EQ(d.profiles[0].savedStars, 3); }, "savedStars 9"},
+        {"saved score no play can reach", [](SaveData& d) { d.profiles[0].savedScore = 2147483647; },
+         [](const SaveData& d) { EXPECT_EQ(d.profiles[0].savedScore, kMaxCareerScore); }, "savedScore 2147483647"},
+        {"negative saved score", [](SaveData& d) { d.profiles[0].savedScore = -40; },
+         [](const SaveData& d) { EXPECT_EQ(d.profiles[0].savedScore, 0); }, "savedScore -40"},
         {"current profile past the list", [](SaveData& d) { d.currentProfile = 4; },
          [](const SaveData& d) { EXPECT_EQ(d.currentProfile, 0); }, "currentProfile 4"},
         {"negative current profile", [](SaveData& d) { d.currentProfile = -1; },
@@ -165,6 +170,14 @@ TEST(SaveFormat, ValuesOutOfRangeAreBroughtIntoRange) {
         c.expect(data);
         EXPECT_TRUE(sanitizeSave(data).empty());
     }
+}
+
+// Run by the sanitizer build: a sum past the int's range is undefined behaviour there.
+TEST(SaveFormat, ScoreSumsStopAtTheEndsOfTheirRange) {
+    struct Case {
+        int a, b, sum;
+    } cases[] = {{2147483647, 3220, 2147483647}, {-2147483647 - 1, -1, -2147483647 - 1}, {400, 3220, 3620}};
+    for (const Case& c : cases) EXPECT_EQ(addScores(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(SaveFormat, CurrentProfileZeroIsValidWithoutProfiles) {

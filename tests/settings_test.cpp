@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -264,7 +266,8 @@ TEST_F(Settings, DamagedSavesAreKeptLoggedAndReplaced) {
             EXPECT_NE(report.find(c.logged), std::string::npos) << report;
             EXPECT_NE(report.find("data.ssp.bad"), std::string::npos) << report;
             EXPECT_TRUE(settings.savesEnabled());
-            EXPECT_TRUE(settings.playerNotice().empty());
+            // The player learns once where the old file is.
+            EXPECT_NE(settings.playerNotice().find(file("data.ssp.bad")), std::string::npos) << settings.playerNotice();
             EXPECT_EQ(settings.ProfileCount(), c.profiles);
             if (!c.startedFresh) {
                 EXPECT_EQ(settings.SoundVolume(), 70);
@@ -276,6 +279,32 @@ TEST_F(Settings, DamagedSavesAreKeptLoggedAndReplaced) {
         EXPECT_TRUE(again.startReport().empty()) << joined(again.startReport());
         EXPECT_EQ(again.ProfileCount(), c.profiles);
     }
+}
+
+// A file far larger than any save is not read whole nor copied: it is moved aside by name.
+TEST_F(Settings, OversizedSaveIsMovedAsideUnread) {
+    fs::create_directories(dir);
+    ASSERT_TRUE(writeFileAtomically(file("data.ssp.bad"), "older"));
+    ASSERT_TRUE(writeFileAtomically(file("data.ssp"), oneProfileSave()));
+    const uint64_t size = uint64_t(1) << 30;
+    fs::resize_file(file("data.ssp"), size);  // sparse: no gigabyte is written
+    struct stat before {};
+    ASSERT_EQ(::stat(file("data.ssp").c_str(), &before), 0);
+    {
+        cSettings settings(dir);
+        const std::string report = joined(settings.startReport());
+        EXPECT_NE(report.find("larger than"), std::string::npos) << report;
+        EXPECT_NE(report.find("data.ssp.bad.2"), std::string::npos) << report;
+        EXPECT_NE(settings.playerNotice().find(file("data.ssp.bad.2")), std::string::npos);
+        EXPECT_EQ(settings.ProfileCount(), 0);
+        EXPECT_TRUE(settings.savesEnabled());
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(file("data.ssp.bad.2").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, renamed
+    EXPECT_EQ(static_cast<uint64_t>(after.st_size), size);
+    EXPECT_EQ(readWholeFile(file("data.ssp.bad")), "older");
+    EXPECT_EQ(savedBytes(), encodeSave(freshSaveData()));
 }
 
 TEST_F(Settings, DamagedCopiesAreNumberedAndNeverReplaced) {
@@ -325,6 +354,26 @@ TEST_F(Settings, UnreadableSaveIsNeitherReplacedNorTreatedAsAFirstRun) {
     }
 }
 
+// Links are not followed for the player's files: the save behind one is neither read nor
+// replaced, and the log says so plainly.
+TEST_F(Settings, ASaveThatIsALinkIsLeftAloneAndSaidPlainly) {
+    fs::create_directories(dir);
+    const std::string target = file("elsewhere.ssp");
+    ASSERT_TRUE(writeFileAtomically(target, oneProfileSave()));
+    fs::create_symlink(target, file("data.ssp"));
+    {
+        cSettings settings(dir);
+        EXPECT_FALSE(settings.savesEnabled());
+        const std::string report = joined(settings.startReport());
+        EXPECT_NE(report.find("data.ssp cannot be read (it is a symbolic link, and links are not followed"),
+                  std::string::npos)
+            << report;
+        settings.AddProfile(u"Bo");
+    }
+    EXPECT_TRUE(fs::is_symlink(file("data.ssp")));
+    EXPECT_EQ(readWholeFile(target), oneProfileSave());
+}
+
 TEST_F(Settings, SecondCopyOnTheFolderRunsWithoutSaving) {
     auto first = std::make_unique<cSettings>(dir);
     first->AddProfile(u"Ada");
@@ -357,6 +406,79 @@ TEST_F(Settings, FolderThatCannotBeCreatedLeavesTheGameRunningWithoutSaving) {
     EXPECT_FALSE(settings.playerNotice().empty());
     EXPECT_NE(joined(settings.startReport()).find("cannot be created"), std::string::npos);
     EXPECT_EQ(settings.AddProfile(u"Ada"), 0);  // the run goes on in memory
+}
+
+// A folder someone else made or can write could lose the save to them: it is refused, neither
+// read nor written, and the player is told which folder and why.
+TEST_F(Settings, FoldersOthersControlAreRefused) {
+    struct Case {
+        const char* name;
+        const char* player;  // the player folder, below dir
+        const char* made;    // the folder prepared below dir
+        uid_t owner;
+        mode_t mode;
+        const char* said;
+    } cases[] = {
+        {"the player folder is another user's", "user", "user", 65534, 0700, "belongs to another user"},
+        {"a folder above is another user's", "share/user", "share", 65534, 0755, "belongs to another user"},
+        {"a folder above is open to writes", "share/user", "share", 0, 0777, "can be written by other users"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(file(c.made));
+        ASSERT_EQ(::chmod(file(c.made).c_str(), c.mode), 0);
+        const uid_t owner = c.owner == 0 ? ::geteuid() : c.owner;
+        if (c.owner != 0 && ::geteuid() != 0) continue;  // only the system can give a folder away
+        ASSERT_EQ(::chown(file(c.made).c_str(), owner, static_cast<gid_t>(-1)), 0);
+        {
+            cSettings settings(file(c.player));
+            EXPECT_TRUE(settings.folderRefused()) << c.name;
+            EXPECT_FALSE(settings.savesEnabled()) << c.name;
+            EXPECT_TRUE(settings.configPath().empty()) << c.name;
+            EXPECT_NE(settings.playerNotice().find(c.said), std::string::npos) << c.name << settings.playerNotice();
+            settings.AddProfile(u"Ada");
+        }
+        EXPECT_FALSE(fs::exists(file(c.player) + "/data.ssp")) << c.name;
+    }
+}
+
+TEST_F(Settings, WithoutHomeThePasswordDatabaseNamesTheHome) {
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    const std::string folder = resolveAppFolder("", file("no-shipped.ini"));
+    const std::string known = homeFolder();
+    if (home) ::setenv("HOME", savedHome.c_str(), 1);
+    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    struct passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(known, entry->pw_dir);
+    EXPECT_EQ(folder, std::string(entry->pw_dir) + "/.local/share/Tumblewick/");
+}
+
+// A folder that takes no new file still holds the player's progress: it is loaded, only saving
+// is off.
+TEST_F(Settings, ReadOnlyFolderLoadsTheSaveAndOnlySavingIsOff) {
+    {
+        cSettings settings(dir);
+        settings.AddProfile(u"Ada");
+    }
+    const std::string before = savedBytes();
+    FaultyStorage storage;
+    storage.faults.createError = EROFS;
+    {
+        cSettings settings(dir, storage);
+        EXPECT_FALSE(settings.folderReady());
+        EXPECT_FALSE(settings.folderRefused());
+        EXPECT_EQ(settings.ProfileCount(), 1);
+        EXPECT_FALSE(settings.savesEnabled());
+        EXPECT_NE(settings.playerNotice().find("will not save"), std::string::npos);
+        settings.AddProfile(u"Bo");
+    }
+    EXPECT_EQ(savedBytes(), before);
 }
 
 TEST_F(Settings, LeftoverTemporaryFileIsIgnoredAndReplaced) {

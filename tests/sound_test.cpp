@@ -1,7 +1,10 @@
 #include "audio/sound.h"
+#include "base/log.h"
+#include "content_sound_ogg.h"
 #include "platform/files.h"
 #include "recording_audio.h"
 #include "resources/archive.h"
+#include "sdl/ogg_length.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +293,27 @@ TEST_F(CatalogueFixture, VolumesCarryTheLastValueOverMissingNamesAndZeroKeepsFul
     EXPECT_EQ(volume(SoundId::Car), 100);            // clamped
 }
 
+// Every value that is not taken as written is named in the log with its file and value.
+TEST_F(CatalogueFixture, VolumeCorrectionsAreLogged) {
+    writeVolumes("activate_button=\"-5\" click_button=\"loud\" error=\"1000\"");
+    const std::string logPath = dataDir + "/volumes.log";
+    cLog log;
+    ASSERT_TRUE(log.openLog(logPath));
+    Log = &log;
+    {
+        cSound sound;
+        sound.loadSounds(device, fixedRandom);
+    }
+    Log = nullptr;
+    log.closeLog();
+    const std::string text = readWholeFile(logPath).value_or("");
+    for (const char* line : {"data/config/sounds.xml: activate_button=-5 is outside 0..100: 0 is used",
+                             "data/config/sounds.xml: click_button=\"loud\" is not a number: -5, the one before",
+                             "data/config/sounds.xml: error=1000 is outside 0..100: 100 is used",
+                             "data/config/sounds.xml has no volume for click_arrow: -5, the one before it"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
 TEST_F(CatalogueFixture, WithoutSoundsXmlEveryClipIsAtFullVolume) {
     cSound sound;
     sound.loadSounds(device, fixedRandom);
@@ -407,6 +431,33 @@ TEST_F(CatalogueFixture, DestructionFreesEveryClipAndClosesTheOutputOnce) {
         EXPECT_EQ(output.freedMusic.size(), musicStarted ? 1u : 0u);
     }
     EXPECT_EQ(cSound::Instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// An effect's length is read from its pages before anything is decoded: a file that states more
+// than a minute is refused by the desktop's audio device.
+TEST(OggLength, IsReadFromThePagesWithoutDecoding) {
+    struct Case {
+        double seconds;
+        int rate;
+    } cases[] = {{2, 44100}, {61, 8000}};
+    for (const Case& c : cases) {
+        sound::Pcm pcm;
+        pcm.rate = c.rate;
+        pcm.samples.assign(static_cast<size_t>(c.seconds * c.rate), 0.0f);
+        std::vector<uint8_t> file;
+        std::string error;
+        ASSERT_TRUE(sound::encodeOggVorbis(pcm, 0.1f, file, error)) << error;
+        const auto seconds = oggVorbisSeconds(file.data(), file.size());
+        ASSERT_TRUE(seconds.has_value());
+        EXPECT_NEAR(*seconds, c.seconds, 0.01);
+        EXPECT_FALSE(oggVorbisSeconds(file.data(), 20).has_value());  // cut inside the first page
+    }
+    const uint8_t notOgg[] = {'R', 'I', 'F', 'F', 0, 0, 0, 0};
+    EXPECT_FALSE(oggVorbisSeconds(notOgg, sizeof notOgg).has_value());
 }
 
 }  // namespace

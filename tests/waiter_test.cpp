@@ -1,6 +1,7 @@
 // The waiter: the queue and its markers, walking the route, the service on arrival at each kind
 // of object, the points and combos, cancelling wasted visits and the rules of the two hands.
 #include "game/staff/waiter.h"
+#include "base/log.h"
 #include "customer_fixture.h"
 #include "game/calls/phone.h"
 #include "game/data/tuning_anims.h"
@@ -10,6 +11,10 @@
 #include "game/stations/podium.h"
 #include "game/stations/snack_station.h"
 #include "game/stations/trash.h"
+#include "platform/files.h"
+
+#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -123,6 +128,29 @@ TEST_F(WaiterTest, AnUnreachableTaskIsDroppedAndTheNextOneServed) {
     EXPECT_EQ(board.queuedVisits, 0);
     EXPECT_EQ(waiter->HandItem(0), kItemOrder);
     EXPECT_EQ(table.GetState(), 9);
+}
+
+// A place that cannot be reached stays so all day: the log says it once, not at every visit.
+TEST_F(WaiterTest, AnUnreachablePlaceIsLoggedOnce) {
+    COrder board;
+    board.SetCell(GridCell(40, 30));
+    for (GridCell wall : {GridCell(39, 30), GridCell(41, 30), GridCell(40, 29), GridCell(40, 31)})
+        waiter->SetWalkable(wall.row * kGridColumns + wall.column, false);
+    const std::string logPath = ::testing::TempDir() + "/tw_waiter_route_" + std::to_string(::getpid()) + ".log";
+    cLog log;
+    ASSERT_TRUE(log.openLog(logPath));
+    Log = &log;
+    for (int visit = 0; visit < 5; ++visit) {
+        waiter->AddTask(&board);
+        Work();
+    }
+    Log = nullptr;
+    log.closeLog();
+    const std::string text = readWholeFile(logPath).value_or("");
+    size_t lines = 0;
+    for (size_t at = text.find("no route"); at != std::string::npos; at = text.find("no route", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << text;
+    std::remove(logPath.c_str());
 }
 
 // ---- walking -------------------------------------------------------------------------------

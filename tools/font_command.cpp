@@ -1,7 +1,7 @@
 // tumblewick-tool font build: a .ufpt glyph table and its .dds picture from a TTF/OTF font.
+#include "content_files.h"
 #include "engine/dds.h"
 #include "font_builder.h"
-#include "platform/files.h"
 #include "tool_commands.h"
 
 #include <cstdio>
@@ -90,8 +90,10 @@ int runFont(const std::vector<std::string>& args) {
                                                                                    : tablePath.substr(0, dot)) +
         ".dds";
     const std::vector<uint8_t> dds = encodeDds(font.rgba.data(), font.width, font.height, DdsFormat::A8R8G8B8);
-    if (!writeFileAtomically(tablePath, std::string(font.table.begin(), font.table.end())) ||
-        !writeFileAtomically(picturePath, std::string(dds.begin(), dds.end()))) {
+    // Pack files like every other one the builder writes (readable by all, 0644 under the usual
+    // umask): the game is installed for every user of the machine.
+    if (!content::writeBytes(tablePath, font.table.data(), font.table.size()) ||
+        !content::writeBytes(picturePath, dds.data(), dds.size())) {
         std::fprintf(stderr, "font build: cannot write %s or %s\n", tablePath.c_str(), picturePath.c_str());
         return 1;
     }

@@ -60,9 +60,10 @@ std::vector<std::string> problemsOf(const SaveReading& reading) {
 }
 
 std::optional<SaveReading> readSaveFile(const std::string& path, int& status) {
-    auto bytes = readWholeFile(path);
+    std::string why;
+    auto bytes = readWholeFile(path, &why, kMaxSaveBytes);
     if (!bytes) {
-        status = fail("cannot read '" + path + "'");
+        status = fail("cannot read '" + path + "' (" + why + ")");
         return std::nullopt;
     }
     SaveReading reading = readSave(*bytes);

@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     }
 
     setDataDirectory(options.dataDir.empty() ? defaultDataDirectory() : options.dataDir);
+    // Without its pack the game would only log hundreds of missing files over a black screen.
+    if (!isDirectory(dataPath("data"))) return fail("no content pack in " + dataDirectory() + " (no data folder)");
 
     std::vector<ScriptEvent> script;
     if (!options.inputFile.empty()) {
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
     } else {
         if (!script.empty()) return fail("--input needs --headless");
         auto sdl = std::make_unique<SdlPlatform>();
+        if (sdl->noDisplay()) return fail("no display (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)");
         if (!sdl->initialised()) return fail(std::string("cannot open a window: ") + SDL_GetError());
         host = std::move(sdl);
     }
@@ -130,6 +133,11 @@ int main(int argc, char** argv) {
         Application app(options, *active);
         status = app.run();
         frames = app.framesRun();
+    }
+    if (recorder) {
+        std::string error;
+        if (!recorder->finish(error))
+            return fail("the recording '" + options.recordFile + "' could not be written whole (" + error + ")");
     }
     if (options.summary) std::printf("%s\n", summaryJson(frames).c_str());
     return status;

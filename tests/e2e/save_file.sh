@@ -65,6 +65,7 @@ poke 4 "$work/two.ssp" "$work/current.ssp" 2
 poke 2200 "$work/two.ssp" "$work/day.ssp" 60
 poke 2216 "$work/two.ssp" "$work/stars.ssp" 4
 poke 8 "$work/two.ssp" "$work/volume.ssp" 101
+poke 2212 "$work/two.ssp" "$work/score.ssp" 2147483647
 while read -r name reason; do
   set +e; msg=$("$tool" save check "$work/$name.ssp" 2>&1); status=$?; set -e
   [ "$status" = 1 ] || fail "save check passed $name (status $status)"
@@ -86,7 +87,25 @@ current currentProfile 2
 day reachedDay 60
 stars savedStars 4
 volume soundVolume 101
+score savedScore 2147483647
 CASES
+
+# A save whose score no play reaches is not carried into a day: the total stays in range.
+mkdir -p "$work/huge"; cp "$work/score.ssp" "$work/huge/data.ssp"
+"$game" --headless --day 5 --frames 200 --seed 3 --user-dir "$work/huge" --data-dir "$build" >/dev/null 2>&1
+"$tool" save check "$work/huge/data.ssp" >/dev/null || fail "a huge saved score left a damaged save"
+
+# A file far larger than a save is moved aside unread (the same file, not a copy) and
+# save check refuses it without reading it.
+mkdir -p "$work/oversized"; cp "$work/two.ssp" "$work/oversized/data.ssp"
+truncate -s 1G "$work/oversized/data.ssp"
+inode=$(stat -c %i "$work/oversized/data.ssp")
+set +e; msg=$("$tool" save check "$work/oversized/data.ssp" 2>&1); status=$?; set -e
+[ "$status" != 0 ] || fail "save check passed a 1 GiB file"
+case "$msg" in *"larger than"*) ;; *) fail "save check on a 1 GiB file says: $msg";; esac
+run "$work/oversized" 2>/dev/null
+[ "$(stat -c %i "$work/oversized/data.ssp.bad")" = "$inode" ] || fail "the oversized save was not moved aside"
+grep -q "larger than" "$work/oversized/Varnoc.log" || fail "the oversized save is not in the log"
 
 # A second copy on a folder whose lock is held says so once, logs it, and writes nothing.
 before=$(md5sum < "$save"); log_before=$(md5sum < "$user/Varnoc.log")

@@ -4,6 +4,7 @@
 #include "app/desktop_comforts.h"
 #include "app/globals.h"
 #include "base/app_state.h"
+#include "base/log.h"
 #include "engine/engine_error.h"
 #include "game/day/level.h"
 #include "game/day/tutorial.h"
@@ -127,9 +128,10 @@ int Application::run() {
 
     // A second copy of the game on the same folder keeps its own log beside the first one's.
     const char* logName = G->settings.folderInUse() ? "Varnoc-2.log" : "Varnoc.log";
-    if (log_.openLog(G->settings.appFolder() + logName)) Log = &log_;
+    if (!G->settings.folderRefused() && log_.openLog(G->settings.appFolder() + logName)) Log = &log_;
     writeBanner();
     reportSettings();
+    G->settings.SetNoticeSink([this](const std::string& text) { platform_.showError(kTitle, text); });
 
     if (startUp() < 0) {
         logWrite("InitApp   FAILED\n");
@@ -146,6 +148,16 @@ int Application::run() {
     shutdown();
     const int screenshot = screenshotStatus(options_);
     return dayFailed_ ? 1 : screenshot;
+}
+
+// The player's volumes hold from the first note; before the options have stored any, the
+// music starts silent and the menus give it the options' first volumes.
+void Application::applyStoredVolumes() {
+    const int soundVolume = G->settings.SoundVolume(), musicVolume = G->settings.MusicVolume();
+    const bool stored = soundVolume != kVolumeNotSet && musicVolume != kVolumeNotSet;
+    if (stored) G->sound.setSoundVolume(soundVolume);
+    G->sound.setMusicVolume(stored ? musicVolume : 0);
+    G->sound.initMusicFade();
 }
 
 // What the settings found at start (a damaged save, a folder in use) goes to the log; when this
@@ -171,6 +183,7 @@ int Application::startUp() {
     if (!platform_.headless()) setWindowIconFromPack(platform_);
 
     G->sound.loadSounds(platform_.audio(), [](int n) { return RandomInRange(0, n - 1); });
+    applyStoredVolumes();
     logWrite("Music & Sounds Loading   OK\n\n");
 
     ShowFps = config.showFps;
@@ -410,7 +423,10 @@ void Application::frame() {
     takeScreenshotIfDue(options_, framesRun_);
     if (screenshotKeyPressed_) {
         screenshotKeyPressed_ = false;
-        saveScreenshotToUserFolder(G->render, G->settings.appFolder());
+        std::string problem;
+        const std::string folder = G->settings.folderRefused() ? std::string() : G->settings.appFolder();
+        if (saveScreenshotToUserFolder(G->render, folder, &problem).empty())
+            platform_.showError(kTitle, "The screenshot could not be saved:\n" + problem);
     }
     G->render.present();
 }
@@ -421,6 +437,14 @@ void Application::frame() {
 void Application::reportDayProblem() {
     if (!G->gameLoop.TakeDayProblem(dayProblem_)) return;
     std::fprintf(stderr, "tumblewick: the day cannot be played: %s\n", dayProblem_.c_str());
+    // The window says it too, once a run: the automatic player would otherwise try again and again.
+    if (!dayProblemShown_) {
+        dayProblemShown_ = true;
+        const std::string day = PlayMode == 0 ? "Career day " + std::to_string(WorldIndex * 20 + LevelIndex + 1)
+                                              : "The endless day of world " + std::to_string(WorldIndex + 1);
+        platform_.showError(kTitle, day + " could not be built:\n" + dayProblem_ +
+                                        (Log ? "\n\nThe log " + Log->path() + " says more." : std::string()));
+    }
     const bool dayFromCommandLine = options_.day >= 0 || options_.endless >= 0;
     if (dayFromCommandLine && platform_.headless() && options_.frames >= 0) {
         dayFailed_ = true;

@@ -30,6 +30,7 @@ public:
 
 private:
     void reportSettings();
+    void applyStoredVolumes();
     int startUp();
     void messageLoop();
     void shutdown();
@@ -55,6 +56,7 @@ private:
     uint64_t startTime_ = 0;
     std::string dayProblem_;  // kept, so reporting a problem allocates nothing per frame
     bool dayFailed_ = false;
+    bool dayProblemShown_ = false;
     AppConfig config_;
     FramePacer pacer_;
     bool screenshotKeyPressed_ = false;

@@ -9,6 +9,13 @@
 
 // The player may leave any key out; a file that cannot be read or lacks its section is named.
 AppConfig readAppConfig(const std::string& path) {
+    if (isSymbolicLink(path)) {
+        logWrite(
+            "%s is a symbolic link, and links are not followed for the player's files: the defaults are used "
+            "and nothing is written to it\n",
+            path.c_str());
+        return AppConfig();
+    }
     std::string problem;
     IniFile ini = IniFile::load(path, &problem);
     if (!problem.empty() && fileExists(path))
@@ -31,13 +38,24 @@ AppConfig readAppConfig(const std::string& path) {
     return c;
 }
 
-void writeFullScreen(const std::string& path, int fullScreen) {
-    iniWriteString("CONFIG", "FullScreen", std::to_string(fullScreen), path);
+namespace {
+// The run keeps the settings it was given in memory either way; the first refusal is told once.
+bool writeConfigKey(const std::string& path, const char* key, int value) {
+    static std::string refusalToldFor;  // the file whose refusal the log has told
+    std::string problem;
+    if (iniWriteString("CONFIG", key, std::to_string(value), path, &problem)) return true;
+    if (refusalToldFor != path)
+        logWrite("%s: %s=%d is kept for this run only; the settings changed in this run will not be kept\n",
+                 problem.c_str(), key, value);
+    refusalToldFor = path;
+    return false;
 }
+}  // namespace
 
-void writeWindowSize(const std::string& path, int width, int height) {
-    iniWriteString("CONFIG", "WindowWidth", std::to_string(width), path);
-    iniWriteString("CONFIG", "WindowHeight", std::to_string(height), path);
+bool writeFullScreen(const std::string& path, int fullScreen) { return writeConfigKey(path, "FullScreen", fullScreen); }
+
+bool writeWindowSize(const std::string& path, int width, int height) {
+    return writeConfigKey(path, "WindowWidth", width) && writeConfigKey(path, "WindowHeight", height);
 }
 
 int readCodePage(const std::string& languageIniPath) {

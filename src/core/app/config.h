@@ -23,8 +23,10 @@ struct AppConfig {
 };
 
 AppConfig readAppConfig(const std::string& path);
-void writeFullScreen(const std::string& path, int fullScreen);
-void writeWindowSize(const std::string& path, int width, int height);
+// A config.ini that is there but cannot be read is never written over: false, and the first
+// refusal of the run is logged.
+bool writeFullScreen(const std::string& path, int fullScreen);
+bool writeWindowSize(const std::string& path, int width, int height);
 
 // Window sizes the game accepts from config.ini: from a quarter of the picture to a large desktop.
 inline constexpr int kMinWindowWidth = 400, kMinWindowHeight = 300;

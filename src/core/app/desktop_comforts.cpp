@@ -39,12 +39,16 @@ std::string screenshotFileName(int year, int month, int day, int hour, int minut
     return fileName + ".png";
 }
 
-std::string saveScreenshotToUserFolder(GE_Render& render, const std::string& appFolder) {
+std::string saveScreenshotToUserFolder(GE_Render& render, const std::string& appFolder, std::string* problem) {
+    auto refuse = [&](const std::string& why) {
+        logWrite("Screenshot not saved: %s\n", why.c_str());
+        if (problem) *problem = why;
+        return std::string();
+    };
     const std::string folder = appFolder + "screenshots/";
-    if (!makePrivateDirectories(folder)) {
-        logWrite("Screenshot not saved: the folder %s cannot be made\n", folder.c_str());
-        return {};
-    }
+    std::string why;
+    if (appFolder.empty() || !makePrivateDirectories(folder, &why))
+        return refuse("the folder " + folder + " cannot be made" + (why.empty() ? "" : " (" + why + ")"));
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -55,15 +59,11 @@ std::string saveScreenshotToUserFolder(GE_Render& render, const std::string& app
         // Taking the name first keeps an earlier screenshot of the same second from being overwritten.
         if (createPrivateFileIfNew(candidate)) path = candidate;
     }
-    if (path.empty()) {
-        logWrite("Screenshot not saved: no free file name in %s\n", folder.c_str());
-        return {};
-    }
+    if (path.empty()) return refuse("no free file name in " + folder);
     std::string error;
     if (!render.saveScreenshot(path, error)) {
         std::remove(path.c_str());
-        logWrite("Screenshot not saved (%s)\n", error.c_str());
-        return {};
+        return refuse(path + " cannot be written (" + error + ")");
     }
     logWrite("Screenshot saved: %s\n", path.c_str());
     return path;

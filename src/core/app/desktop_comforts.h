@@ -13,7 +13,7 @@ void setWindowIconFromPack(Platform& platform);
 // Saves the frame just drawn as a PNG in the screenshots folder of the player's folder (made
 // private on first use) under a name of the date and time; logs where it went or why not.
 // Returns the file's path, empty on failure.
-std::string saveScreenshotToUserFolder(GE_Render& render, const std::string& appFolder);
+std::string saveScreenshotToUserFolder(GE_Render& render, const std::string& appFolder, std::string* problem = nullptr);
 
 // The file name of a screenshot taken at a local time; `attempt` > 1 tells apart two taken in
 // the same second.

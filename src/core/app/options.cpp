@@ -87,6 +87,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
         const std::string& value = args[++i];
+        // A forgotten value would take the next option as its value ("--user-dir --summary"
+        // would make a folder named "--summary"); "./--x" still names such a file.
+        if (value.rfind("--", 0) == 0) {
+            r.error = "option " + arg + " needs a value, not the option '" + value + "'";
+            return r;
+        }
         if (!v->second(value)) {
             r.error = "bad value '" + value + "' for " + arg;
             return r;

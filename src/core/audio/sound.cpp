@@ -4,6 +4,8 @@
 #include "resources/xml.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 namespace {
 constexpr int kFadeSteps = 7;
@@ -53,7 +55,27 @@ void cSound::readVolumes() {
     cXmlNode document(*block, kSoundVolumesPath);
     int value = 0;
     for (size_t i = 0; i < clips_.size(); ++i) {
-        wideToInt(value, document.getAttribute(narrowToWide(soundCatalogue()[i].name)));
+        const char* name = soundCatalogue()[i].name;
+        // A name the catalogue lists twice (two clips of one sound) is told about once.
+        const bool told = i > 0 && std::strcmp(name, soundCatalogue()[i - 1].name) == 0;
+        const auto attribute = document.attributes().find(narrowToWide(name));
+        if (told) {
+            if (attribute != document.attributes().end()) wideToInt(value, attribute->second);
+        } else if (attribute == document.attributes().end()) {
+            logWrite("%s has no volume for %s: %d, the one before it, is used\n", kSoundVolumesPath, name, value);
+        } else {
+            const int before = value;
+            value = INT_MIN;
+            wideToInt(value, attribute->second);
+            if (value == INT_MIN) {
+                value = before;
+                logWrite("%s: %s=\"%s\" is not a number: %d, the one before it, is used\n", kSoundVolumesPath, name,
+                         wideToNarrow(attribute->second).c_str(), value);
+            } else if (value < 0 || value > 100) {
+                logWrite("%s: %s=%d is outside 0..100: %d is used\n", kSoundVolumesPath, name, value,
+                         value == -1 ? 100 : std::clamp(value, 0, 100));
+            }
+        }
         if (value != 0) clips_[i]->setClipVolume(value);
     }
 }

@@ -1,6 +1,8 @@
 #include "audio/sound_clip.h"
 
 #include "base/log.h"
+#include "platform/files.h"
+#include "resources/file_block.h"
 
 #include <algorithm>
 
@@ -26,12 +28,15 @@ cSoundClip::cSoundClip(cAudioMixer& mixer, const std::string& path, bool isMusic
 void cSoundClip::loadEffect() {
     std::unique_ptr<FileBlock> bytes = readFileBlock(path_);
     if (!bytes) {
-        logWrite("Sound %s: file not found\n", path_.c_str());
+        const auto loose = looseFilePath(path_);
+        const bool empty = loose && fileExists(*loose) && readWholeFile(*loose).value_or("x").empty();
+        logWrite("Sound %s: %s\n", path_.c_str(), empty ? "the file is empty (0 bytes)" : "file not found");
         return;
     }
     sample_ = mixer_.device().loadSample(bytes->data.data(), bytes->data.size());
     if (!sample_) {
-        logWrite("Sound %s: not a playable Ogg Vorbis file\n", path_.c_str());
+        const std::string problem = mixer_.device().loadProblem();
+        logWrite("Sound %s: %s\n", path_.c_str(), problem.empty() ? "not a playable Ogg Vorbis file" : problem.c_str());
         return;
     }
     firstChannel_ = mixer_.reserveChannels(isStream_ ? 1 : maxPlaybacks_);

@@ -4,6 +4,7 @@
 #include "engine/dds.h"
 #include "engine/engine_error.h"
 #include "engine/png_image.h"
+#include "engine/stb_picture.h"
 #include "resources/file_block.h"
 
 #include <cstring>
@@ -24,7 +25,8 @@ void setDrawingDevice(GraphicsDevice* device) { chosenDevice = device; }
 bool decodePicture(const uint8_t* bytes, size_t size, DecodedPicture& out, std::string& error) {
     if (isDds(bytes, size)) return decodeDds(bytes, size, out, error);
     if (isPng(bytes, size)) return decodePng(bytes, size, out, error);
-    error = "not a DDS or PNG picture";
+    if (isStbPicture(bytes, size)) return decodeStbPicture(bytes, size, out, error);
+    error = "not a DDS, PNG, BMP, TGA or JPEG picture";
     return false;
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kHeaderBytes = 128;
 constexpr uint32_t kFlagCaps = 0x1, kFlagHeight = 0x2, kFlagWidth = 0x4, kFlagPitch = 0x8, kFlagPixelFormat = 0x1000,
                    kFlagLinearSize = 0x80000;
-constexpr uint32_t kPixelAlpha = 0x1, kPixelFourCC = 0x4, kPixelRgb = 0x40;
+constexpr uint32_t kPixelAlpha = 0x1, kPixelFourCC = 0x4, kPixelRgb = 0x40, kPixelLuminance = 0x20000;
 constexpr uint32_t kCapsTexture = 0x1000;
 
 uint32_t readU32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
@@ -42,6 +42,11 @@ constexpr FormatInfo kFormats[] = {
     {DdsFormat::Dxt1, {0, 0, 0, 0, 0}, squish::kDxt1},
     {DdsFormat::Dxt3, {0, 0, 0, 0, 0}, squish::kDxt3},
     {DdsFormat::Dxt5, {0, 0, 0, 0, 0}, squish::kDxt5},
+    {DdsFormat::A8B8G8R8, {32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000}, 0},
+    {DdsFormat::X8B8G8R8, {32, 0xFF, 0xFF00, 0xFF0000, 0}, 0},
+    {DdsFormat::R8G8B8, {24, 0xFF0000, 0xFF00, 0xFF, 0}, 0},
+    // Grey: the one channel stands for red, green and blue alike.
+    {DdsFormat::L8, {8, 0xFF, 0xFF, 0xFF, 0}, 0},
 };
 
 const FormatInfo& info(DdsFormat format) {
@@ -97,11 +102,15 @@ bool recognise(const uint8_t* pf, DdsFormat& format) {
             }
         return false;
     }
+    if ((flags & kPixelLuminance) && !(flags & kPixelAlpha) && readU32(pf + 12) == 8 && readU32(pf + 16) == 0xFF) {
+        format = DdsFormat::L8;
+        return true;
+    }
     if (!(flags & kPixelRgb)) return false;
     const uint32_t alpha = (flags & kPixelAlpha) ? readU32(pf + 28) : 0;
     const Masks m{readU32(pf + 12), readU32(pf + 16), readU32(pf + 20), readU32(pf + 24), alpha};
     for (const auto& f : kFormats) {
-        if (f.squishFlags) continue;
+        if (f.squishFlags || f.format == DdsFormat::L8) continue;
         const Masks& k = f.masks;
         if (m.bits == k.bits && m.red == k.red && m.green == k.green && m.blue == k.blue && m.alpha == k.alpha) {
             format = f.format;
@@ -164,12 +173,34 @@ void decode16(const uint8_t* data, size_t pitch, const Masks& m, bool hasAlpha, 
     }
 }
 
-// The 32-bit formats have 8-bit channels at whole bytes; the 16-bit ones go through tables.
+// Pixels of 1 to 4 bytes, little-endian, each channel found through its mask.
+void decodeMasked(const uint8_t* data, size_t pitch, const Masks& m, bool hasAlpha, DecodedPicture& out) {
+    const ChannelTable red = channelTable(m.red), green = channelTable(m.green), blue = channelTable(m.blue);
+    const ChannelTable alpha = hasAlpha ? channelTable(m.alpha) : ChannelTable{};
+    const size_t pixelBytes = m.bits / 8;
+    uint8_t* target = out.rgba.data();
+    for (int row = 0; row < out.height; ++row) {
+        const uint8_t* source = data + pitch * row;
+        for (int col = 0; col < out.width; ++col, source += pixelBytes, target += 4) {
+            uint32_t pixel = 0;
+            for (size_t b = 0; b < pixelBytes; ++b) pixel |= uint32_t(source[b]) << (8 * b);
+            target[0] = lookUp(red, pixel);
+            target[1] = lookUp(green, pixel);
+            target[2] = lookUp(blue, pixel);
+            target[3] = hasAlpha ? lookUp(alpha, pixel) : 0xFF;
+        }
+    }
+}
+
+// A8R8G8B8 and X8R8G8B8 (the pack's own) are a byte swizzle; 16-bit pixels go through tables;
+// every other layout through its masks.
 void decodeUncompressed(const uint8_t* data, size_t pitch, const Masks& m, bool hasAlpha, DecodedPicture& out) {
-    if (m.bits == 32)
+    if (m.bits == 32 && m.red == 0xFF0000 && m.green == 0xFF00 && m.blue == 0xFF)
         decode32(data, pitch, hasAlpha, out);
-    else
+    else if (m.bits == 16)
         decode16(data, pitch, m, hasAlpha, out);
+    else
+        decodeMasked(data, pitch, m, hasAlpha, out);
 }
 
 }  // namespace
@@ -251,7 +282,8 @@ std::vector<uint8_t> encodeDds(const uint8_t* rgba, int width, int height, DdsFo
     const int pixelBytes = static_cast<int>(m.bits / 8);
     writeU32(out, 8, kFlagCaps | kFlagHeight | kFlagWidth | kFlagPixelFormat | kFlagPitch);
     writeU32(out, 20, static_cast<uint32_t>(width * pixelBytes));
-    writeU32(out, 80, kPixelRgb | (m.alpha ? kPixelAlpha : 0));
+    const bool grey = format == DdsFormat::L8;
+    writeU32(out, 80, grey ? kPixelLuminance : kPixelRgb | (m.alpha ? kPixelAlpha : 0));
     writeU32(out, 88, m.bits);
     writeU32(out, 92, m.red);
     writeU32(out, 96, m.green);
@@ -260,7 +292,9 @@ std::vector<uint8_t> encodeDds(const uint8_t* rgba, int width, int height, DdsFo
     out.reserve(kHeaderBytes + size_t(width) * height * pixelBytes);
     for (size_t i = 0; i < size_t(width) * height; ++i) {
         const uint8_t* p = rgba + i * 4;
-        const uint32_t pixel = pack(p[0], m.red) | pack(p[1], m.green) | pack(p[2], m.blue) | pack(p[3], m.alpha);
+        const uint32_t pixel = grey
+                                   ? uint32_t((p[0] * 77 + p[1] * 150 + p[2] * 29 + 128) >> 8)
+                                   : pack(p[0], m.red) | pack(p[1], m.green) | pack(p[2], m.blue) | pack(p[3], m.alpha);
         for (int b = 0; b < pixelBytes; ++b) out.push_back(static_cast<uint8_t>(pixel >> (8 * b)));
     }
     return out;

@@ -1,5 +1,6 @@
 #include "engine/letterbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 Viewport letterbox(int windowWidth, int windowHeight, int gameWidth, int gameHeight) {
@@ -31,4 +32,13 @@ void windowToGame(const Viewport& view, int windowX, int windowY, int& gameX, in
 
 bool onPicture(const Viewport& view, int windowX, int windowY) {
     return windowX >= view.x && windowX < view.x + view.width && windowY >= view.y && windowY < view.y + view.height;
+}
+
+bool fitWindowInDesktop(int& width, int& height, int desktopWidth, int desktopHeight) {
+    if (desktopWidth <= 0 || desktopHeight <= 0) return false;
+    const int fittedWidth = std::min(width, desktopWidth), fittedHeight = std::min(height, desktopHeight);
+    const bool changed = fittedWidth != width || fittedHeight != height;
+    width = fittedWidth;
+    height = fittedHeight;
+    return changed;
 }

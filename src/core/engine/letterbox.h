@@ -12,3 +12,7 @@ void windowToGame(const Viewport& view, int windowX, int windowY, int& gameX, in
 
 // True when a window pixel lies on the game picture (not on the bars around it).
 bool onPicture(const Viewport& view, int windowX, int windowY);
+
+// A windowed size that fits the desktop: each side at most the desktop's (a desktop of 0 x 0,
+// unknown, leaves it as it is). True when the size changed.
+bool fitWindowInDesktop(int& width, int& height, int desktopWidth, int desktopHeight);

@@ -1,5 +1,6 @@
 #pragma once
-// Decoded pictures: RGBA bytes, rows top to bottom, from our DDS reader or libpng.
+// Decoded pictures: RGBA bytes, rows top to bottom, from our DDS reader, libpng or stb_image
+// (BMP, TGA, JPEG).
 #include <cstddef>
 #include <cstdint>
 #include <string>

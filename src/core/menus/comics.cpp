@@ -116,6 +116,9 @@ void cComics::ReadStory(const cXmlNode& root) {
     int count = 0;
     wideToInt(count, story->getAttribute(u"countScreens"));
     pageCount_ = std::clamp(count, 0, kMaxPages);
+    if (pageCount_ != count)
+        logWrite("Comics: %s Comics%d countScreens=%d is outside 0..%d: %d is used\n", kLayout, ComicNumber, count,
+                 kMaxPages, pageCount_);
     for (int i = 0; i < pageCount_; ++i) {
         pages_.push_back(wideToNarrow(story->getAttribute(u"pic" + narrowToWide(std::to_string(i)))));
         acquireViewPicture(pages_.back());

@@ -16,6 +16,10 @@
 namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr double kMaxHoldSeconds = 30;
+// The whole logo sequence holds at most this long: later screens lose what is over.
+constexpr double kMaxLogoSeconds = 60;
+constexpr int kMaxLogoPosition = 100000;
+constexpr const char* kLogoFile = "data/config/logo.ini";
 constexpr double kStepMs = 1000.0 / 85.0;  // one frame of the fades
 constexpr double kHoldStepMs = 10;
 constexpr double kPauseMs = 500;
@@ -45,26 +49,39 @@ LogoSettings readLogoSettings(const IniFile& ini) {
         const std::string path = ini.getString(section, "path", "").substr(0, 255);
         if (path.empty()) continue;
         slot.path = "data/" + path;
-        slot.x = ini.getInt(section, "position_X", 0);
-        slot.y = ini.getInt(section, "position_Y", 0);
+        for (auto [key, field] : {std::pair{"position_X", &slot.x}, std::pair{"position_Y", &slot.y}}) {
+            const int value = ini.getInt(section, key, 0);
+            *field = std::clamp(value, -kMaxLogoPosition, kMaxLogoPosition);
+            if (*field != value)
+                logWrite("Loading: %s [%s] %s=%d is outside -%d..%d: %d is used\n", kLogoFile, section.c_str(), key,
+                         value, kMaxLogoPosition, kMaxLogoPosition, *field);
+        }
         const double sleep = iniDouble(ini, section, "sleep_sec");
         slot.sleepSeconds = sleep > 0 ? std::min(sleep, kMaxHoldSeconds) : 0;  // NaN too gives 0
+        if (sleep > kMaxHoldSeconds)
+            logWrite("Loading: %s [%s] sleep_sec=%g is more than %g: %g is used\n", kLogoFile, section.c_str(), sleep,
+                     kMaxHoldSeconds, kMaxHoldSeconds);
         slot.screen = ini.getInt(section, "screen", 0);
     }
     return s;
 }
 
-std::vector<LogoScreen> logoScreens(const LogoSettings& settings) {
+std::vector<LogoScreen> logoScreens(const LogoSettings& settings, double* askedSeconds) {
     std::set<int> screens;
     for (const LogoSlot& slot : settings.slots)
         if (slot.screen != kNoLogoScreen) screens.insert(slot.screen);
     std::vector<LogoScreen> out;
+    double asked = 0, left = kMaxLogoSeconds;
     for (int screen : screens) {
         // The slots are in their numbers' order: the first one of the screen gives the hold.
         const auto first = std::find_if(settings.slots.begin(), settings.slots.end(),
                                         [screen](const LogoSlot& s) { return s.screen == screen; });
-        out.push_back({screen, first->sleepSeconds});
+        asked += first->sleepSeconds;
+        const double hold = std::min(first->sleepSeconds, left);
+        left -= hold;
+        out.push_back({screen, hold});
     }
+    if (askedSeconds) *askedSeconds = asked;
     return out;
 }
 
@@ -93,8 +110,12 @@ void cLoading::Init() {
     const IniFile ini = IniFile::load(dataPath(kLogoIni), &problem);
     if (!problem.empty()) logWrite("Loading: %s: %s; no logos\n", kLogoIni, problem.c_str());
     logos_ = readLogoSettings(ini);
-    if (problem.empty() && logoScreens(logos_).empty())
+    double askedSeconds = 0;
+    if (problem.empty() && logoScreens(logos_, &askedSeconds).empty())
         logWrite("Loading: %s names no logo picture; no logos\n", kLogoIni);
+    if (askedSeconds > kMaxLogoSeconds)
+        logWrite("Loading: %s holds its logos %g seconds in all, more than %g: the later screens are cut short\n",
+                 kLogoIni, askedSeconds, kMaxLogoSeconds);
 }
 
 // The start-up backdrop is drawn only until the menus first appear; a run that goes straight

@@ -35,12 +35,13 @@ struct LogoSettings {
 LogoSettings readLogoSettings(const IniFile& ini);
 
 // The screens of the sequence that hold a picture, lowest first, and the hold time of each (the
-// sleep_sec of its lowest slot).
+// sleep_sec of its lowest slot); the holds together last at most a minute, later screens losing
+// what is over. `askedSeconds`, when given, gets the holds' sum before that bound.
 struct LogoScreen {
     int screen;
     double holdSeconds;
 };
-std::vector<LogoScreen> logoScreens(const LogoSettings& settings);
+std::vector<LogoScreen> logoScreens(const LogoSettings& settings, double* askedSeconds = nullptr);
 
 // A fade's next alpha: `speed` per tick towards `target` (0 or 255); a speed of 0 or less
 // reaches it at once.

@@ -27,6 +27,8 @@ public:
 
     // Decodes a whole Ogg Vorbis file; the bytes may be freed afterwards. 0 when it fails.
     virtual SampleHandle loadSample(const uint8_t* bytes, size_t size) = 0;
+    // Why the last loadSample gave 0, when the device knows more than "not playable".
+    virtual std::string loadProblem() const { return {}; }
     virtual void freeSample(SampleHandle sample) = 0;
 
     // Starts the sample from its beginning on the channel, cutting what played there, with the

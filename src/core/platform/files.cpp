@@ -69,6 +69,21 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+bool isSymbolicLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool fileReadable(const std::string& path) { return fileExists(path) && ::access(path.c_str(), R_OK) == 0; }
 
 int openPrivateFileForWriting(const std::string& path, bool truncate) {
@@ -118,20 +133,58 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     return ok;
 }
 
-bool makePrivateDirectories(const std::string& path) {
+namespace {
+// A folder that someone else could empty or swap is no place for the player's files: it must be
+// the player's (or the system's, for the folders above) and closed to other users' writes,
+// unless the sticky bit keeps them to their own entries.
+bool folderIsSafe(const std::string& folder, const struct stat& st, bool last, std::string* why) {
+    const uid_t player = ::geteuid();
+    auto refuse = [&](const std::string& reason) {
+        if (why) *why = folder + " " + reason;
+        errno = EPERM;
+        return false;
+    };
+    if (!S_ISDIR(st.st_mode)) {
+        if (why) *why = folder + " is not a folder";
+        errno = ENOTDIR;
+        return false;
+    }
+    if (last) {
+        if (st.st_uid != player) return refuse("belongs to another user (uid " + std::to_string(st.st_uid) + ")");
+        return true;
+    }
+    if (st.st_uid != player && st.st_uid != 0)
+        return refuse("belongs to another user (uid " + std::to_string(st.st_uid) + ")");
+    if ((st.st_mode & S_IWOTH) != 0 && (st.st_mode & S_ISVTX) == 0) return refuse("can be written by other users");
+    return true;
+}
+}  // namespace
+
+bool makePrivateDirectories(const std::string& path, std::string* why) {
     if (path.empty()) return false;
     for (size_t i = 1; i <= path.size(); ++i) {
         if (i < path.size() && path[i] != '/') continue;
         std::string prefix = path.substr(0, i);
-        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::mkdir(prefix.c_str(), 0700) == 0) continue;
+        if (errno != EEXIST) {
+            if (why) *why = prefix + " cannot be created (" + std::strerror(errno) + ")";
+            return false;
+        }
+        struct stat st {};
+        if (::stat(prefix.c_str(), &st) != 0) {
+            if (why) *why = prefix + " cannot be read (" + std::strerror(errno) + ")";
+            return false;
+        }
+        if (!folderIsSafe(prefix, st, i == path.size(), why)) return false;
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
+    // Reading alone is closed where it can be; writes open to others must be closed.
+    if ((st.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0 && (st.st_mode & 022) != 0) {
+        if (why) *why = path + " can be written by other users and cannot be closed (" + std::strerror(errno) + ")";
+        errno = EPERM;
         return false;
     }
-    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::chmod(path.c_str(), 0700);
     return true;
 }
 

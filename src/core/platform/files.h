@@ -14,6 +14,10 @@ inline constexpr uint64_t kMaxReadBytes = uint64_t(1) << 30;
 std::optional<std::string> readWholeFile(const std::string& path, std::string* why = nullptr,
                                          uint64_t maxBytes = kMaxReadBytes);
 bool fileExists(const std::string& path);
+// True when anything (a file, a folder, a dangling link) has this name.
+bool pathExists(const std::string& path);
+bool isSymbolicLink(const std::string& path);
+bool isDirectory(const std::string& path);
 bool fileReadable(const std::string& path);
 
 // Replaces the file with the bytes (written to a temporary file first, then renamed), 0600.
@@ -28,8 +32,10 @@ int openPrivateFileForWriting(const std::string& path, bool truncate);
 bool createPrivateFileIfNew(const std::string& path);
 
 // Creates every folder of the path that is missing, each 0700; the last folder, when it is
-// ours and open to other users, becomes 0700 too.
-bool makePrivateDirectories(const std::string& path);
+// open to other users, becomes 0700 too. A folder that is there is refused (false, errno EPERM
+// and `why` naming it) when the last one is not the player's, or one above belongs to another
+// user (not the system) or can be written by other users without the sticky bit.
+bool makePrivateDirectories(const std::string& path, std::string* why = nullptr);
 
 // Folder for data files ("data/..." and "packs/..." names are resolved under it).
 void setDataDirectory(const std::string& dir);

@@ -1,9 +1,12 @@
 #include "platform/ini.h"
 
+#include "base/log.h"
 #include "platform/files.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -63,9 +66,16 @@ bool keyLine(std::string_view line, std::string_view& key, std::string_view& val
     return true;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool startsWithUtf8Mark(std::string_view text) { return text.substr(0, kUtf8Mark.size()) == kUtf8Mark; }
+
 }  // namespace
 
 IniFile IniFile::parse(std::string_view text) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the
+    // first line.
+    if (startsWithUtf8Mark(text)) text.remove_prefix(kUtf8Mark.size());
     IniFile ini;
     std::string currentSection;
     bool inSection = false;
@@ -86,6 +96,8 @@ IniFile IniFile::load(const std::string& path, std::string* problem) {
     std::string why;
     auto text = readWholeFile(path, &why, kMaxIniBytes);
     if (problem) *problem = text ? std::string() : why;
+    if (text && startsWithUtf8Mark(*text))
+        logWrite("%s starts with a UTF-8 byte-order mark (EF BB BF): skipped\n", path.c_str());
     return text ? parse(*text) : IniFile();
 }
 
@@ -140,6 +152,10 @@ std::string iniGetString(const std::string& section, const std::string& key, con
 }
 
 std::string iniSetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+    if (startsWithUtf8Mark(text)) {
+        text.remove_prefix(kUtf8Mark.size());
+        return std::string(kUtf8Mark) + iniSetValue(text, section, key, value);
+    }
     std::vector<std::string_view> lines = splitLines(text);
     std::string newLine = std::string(trim(key)) + "=" + std::string(value);
 
@@ -177,7 +193,25 @@ std::string iniSetValue(std::string_view text, std::string_view section, std::st
 }
 
 bool iniWriteString(const std::string& section, const std::string& key, const std::string& value,
-                    const std::string& path) {
-    std::string text = readWholeFile(path, nullptr, kMaxIniBytes).value_or(std::string());
-    return writeFileAtomically(path, iniSetValue(text, section, key, value));
+                    const std::string& path, std::string* problem) {
+    if (path.empty()) {
+        if (problem) *problem = "no player folder";
+        return false;
+    }
+    std::string why;
+    std::string text;
+    if (auto existing = readWholeFile(path, &why, kMaxIniBytes)) {
+        text = std::move(*existing);
+    } else if (pathExists(path)) {
+        // Rewriting a file we could not read would replace everything else it holds.
+        if (problem) *problem = path + " cannot be read (" + why + ")";
+        return false;
+    }
+    if (isSymbolicLink(path)) {
+        if (problem) *problem = path + " is a symbolic link, and links are not followed for the player's files";
+        return false;
+    }
+    if (writeFileAtomically(path, iniSetValue(text, section, key, value))) return true;
+    if (problem) *problem = path + " cannot be written (" + std::strerror(errno) + ")";
+    return false;
 }

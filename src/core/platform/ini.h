@@ -44,8 +44,10 @@ int iniGetInt(const std::string& section, const std::string& key, int fallback, 
 std::string iniGetString(const std::string& section, const std::string& key, const std::string& fallback,
                          const std::string& path, size_t maxLength = 1023);
 // Sets the key, creating the file, section or key as needed and keeping the rest of the file.
+// A file that is there but cannot be read (too large, no permission, an I/O error) or is a
+// symbolic link is left as it is: false, with `problem` saying why.
 bool iniWriteString(const std::string& section, const std::string& key, const std::string& value,
-                    const std::string& path);
+                    const std::string& path, std::string* problem = nullptr);
 
 // Pure text form of iniWriteString, for the tests and for the writer itself.
 std::string iniSetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value);

@@ -3,7 +3,9 @@
 #include "platform/files.h"
 
 #include <unistd.h>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -104,20 +106,34 @@ RecordingPlatform::RecordingPlatform(Platform& inner, const std::string& path) :
         file_ = ::fdopen(fd, "w");
         if (!file_) ::close(fd);
     }
-    if (file_) std::fputs("# tumblewick input recording\n", file_);
+    if (file_ && std::fputs("# tumblewick input recording\n", file_) < 0) writeError_ = errno;
 }
 
 RecordingPlatform::~RecordingPlatform() {
     if (file_) std::fclose(file_);
 }
 
+bool RecordingPlatform::finish(std::string& error) {
+    if (!file_) {
+        error = "the recording is not open";
+        return false;
+    }
+    if (std::fflush(file_) != 0 && !writeError_) writeError_ = errno;
+    if (std::ferror(file_) && !writeError_) writeError_ = EIO;
+    const int closed = std::fclose(file_);
+    if (closed != 0 && !writeError_) writeError_ = errno;
+    file_ = nullptr;
+    if (writeError_) error = std::strerror(writeError_);
+    return writeError_ == 0;
+}
+
 // Messages are tagged with the frame they come before; mouse readings with the frame that polls them.
 void RecordingPlatform::record(ScriptKind kind, int32_t a, int32_t b) {
-    if (!file_) return;
+    if (!file_ || writeError_) return;
     bool mouse =
         kind == ScriptKind::Move || kind == ScriptKind::Down || kind == ScriptKind::Up || kind == ScriptKind::Wheel;
     ScriptEvent e{mouse && framesBegun_ > 0 ? framesBegun_ - 1 : framesBegun_, kind, a, b};
-    std::fprintf(file_, "%s\n", formatScriptEvent(e).c_str());
+    if (std::fprintf(file_, "%s\n", formatScriptEvent(e).c_str()) < 0) writeError_ = errno ? errno : EIO;
 }
 
 void RecordingPlatform::recordMessage(const Message& m) {

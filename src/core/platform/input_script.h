@@ -42,6 +42,9 @@ public:
     RecordingPlatform(Platform& inner, const std::string& path);
     ~RecordingPlatform() override;
     bool ok() const { return file_ != nullptr; }
+    // Flushes and closes the recording; false, with the reason, when any write or the close
+    // failed (a full disk): the recording is then cut and must not be trusted.
+    bool finish(std::string& error);
 
     bool peekMessage(Message& out) override;
     void waitMessage(Message& out) override;
@@ -53,6 +56,7 @@ private:
     void recordMessage(const Message& m);
 
     FILE* file_ = nullptr;
+    int writeError_ = 0;  // the first failed write's errno
     uint64_t framesBegun_ = 0;
     int32_t lastX_ = -1, lastY_ = -1;
     uint8_t lastButtons_[2] = {};

@@ -72,7 +72,12 @@ bool ResourceArchive::open(const std::string& path) {
     close();
     // Non-blocking, so that a FIFO planted under the archive's name cannot hang the open.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        // The addon archives are optional; one that is there but cannot be opened is worth a line.
+        if (errno != ENOENT && errno != ENOTDIR)
+            logWrite("Archive '%s' cannot be opened (%s); it is not used\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         logWrite("Archive '%s' is not a regular file; it is not used\n", path.c_str());

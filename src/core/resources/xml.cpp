@@ -12,8 +12,12 @@ namespace {
 // Deeper documents stop parsing here, like any other malformed document: no game file comes close,
 // and it keeps the recursive tear-down of the tree shallow.
 constexpr size_t kMaxDepth = 256;
-// expat takes the length as an int; larger documents are fed in pieces.
-constexpr size_t kParseChunk = 1 << 20;
+// expat takes the length as an int; larger documents are fed in pieces. The pieces are large:
+// expat scans a token that spans pieces again from its start at every piece, so small ones made
+// a long attribute quadratic.
+constexpr size_t kParseChunk = size_t(1) << 30;
+// No document of the game comes near this; a larger one is refused with a log line.
+constexpr size_t kMaxDocumentBytes = size_t(64) << 20;
 constexpr char32_t kReplacement = 0xFFFD;
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -105,6 +109,7 @@ struct XmlParse {
         parse->open.push_back(parse->current);
         if (!isRoot) {
             auto child = std::make_unique<cXmlNode>();
+            child->source_ = parse->current->source_;
             cXmlNode* node = child.get();
             parse->current->children_.emplace(name, std::move(child));
             parse->current = node;
@@ -127,11 +132,18 @@ struct XmlParse {
     }
 };
 
-cXmlNode::cXmlNode(const void* data, size_t size, const std::string& sourceName) {
+cXmlNode::cXmlNode(const void* data, size_t size, const std::string& sourceName)
+    : source_(std::make_shared<const std::string>(sourceName)) {
     if (!looksLikeUtf16(static_cast<const unsigned char*>(data), size)) {
         if (size > 0)
             logWrite("XML error in '%s': not a UTF-16 document\n",
                      sourceName.empty() ? "document" : sourceName.c_str());
+        return;
+    }
+    if (size > kMaxDocumentBytes) {
+        logWrite("XML error in '%s': %llu bytes, more than the %llu a document may have; not read\n",
+                 sourceName.empty() ? "document" : sourceName.c_str(), static_cast<unsigned long long>(size),
+                 static_cast<unsigned long long>(kMaxDocumentBytes));
         return;
     }
     XmlParse parse;
@@ -168,6 +180,11 @@ cXmlNode::cXmlNode(const FileBlock& block, const std::string& sourceName)
     : cXmlNode(block.data.data(), block.data.size(), sourceName) {}
 
 cXmlNode::~cXmlNode() = default;
+
+const std::string& cXmlNode::sourceName() const {
+    static const std::string none;
+    return source_ ? *source_ : none;
+}
 
 std::vector<const cXmlNode*>& cXmlNode::findChildrenWithAttributes(const std::string& name,
                                                                    const AttributeMap& required,

@@ -44,11 +44,15 @@ public:
 
     const ChildMap& children() const { return children_; }
 
+    // The name the document was parsed under, for log lines about its values; empty when none.
+    const std::string& sourceName() const;
+
 private:
     friend struct XmlParse;
     AttributeMap attributes_;
     ChildMap children_;
     std::u16string text_;
+    std::shared_ptr<const std::string> source_;  // shared by every node of the document
 };
 
 // UTF-16 to UTF-8 of any length; unpaired surrogates become U+FFFD.

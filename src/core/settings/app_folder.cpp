@@ -3,16 +3,17 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 
+#include <pwd.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 constexpr const char* kDefaultAppFolder = "Tumblewick";
 
 std::string withTrailingSlash(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
     if (path.empty() || path.back() != '/') path += '/';
     return path;
 }
@@ -31,10 +32,23 @@ bool writeAll(int fd, const std::string& bytes) {
 std::string userDataHome() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home && home[0] ? home : "/tmp") + "/.local/share";
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : home + "/.local/share";
 }
 }  // namespace
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
+    // Without HOME (a service, `env -i`) the password database still knows the player's home.
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
+    if (!found->pw_dir || found->pw_dir[0] != '/') return {};
+    return found->pw_dir;
+}
 
 std::string sanitizeAppFolder(const std::string& name) {
     std::string folder = name;
@@ -56,7 +70,9 @@ std::string sanitizeAppFolder(const std::string& name) {
 std::string resolveAppFolder(const std::string& overrideDir, const std::string& shippedConfigPath) {
     if (!overrideDir.empty()) return withTrailingSlash(overrideDir);
     std::string name = sanitizeAppFolder(iniGetString("CONFIG", "AppFolder", "", shippedConfigPath));
-    return withTrailingSlash(userDataHome() + "/" + name);
+    const std::string base = userDataHome();
+    if (base.empty()) return {};
+    return withTrailingSlash(base + "/" + name);
 }
 
 bool seedUserConfig(const std::string& userConfig, const std::string& shippedConfigPath) {
@@ -75,20 +91,13 @@ bool seedUserConfig(const std::string& userConfig, const std::string& shippedCon
     return ok;
 }
 
-// A folder that is there but takes no new file (read-only, someone else's) keeps no save either;
-// errno says why.
-bool folderTakesFiles(const std::string& appFolder) {
-    std::string probe = appFolder + ".write-test.XXXXXX";
-    int fd = ::mkstemp(probe.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
-}
-
-bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath) {
-    if (!makePrivateDirectories(appFolder.substr(0, appFolder.size() - 1))) return false;
-    if (!folderTakesFiles(appFolder)) return false;
+bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath, std::string* why) {
+    if (appFolder.empty()) {
+        if (why) *why = "no home folder is known (HOME is unset and the user has no entry with one)";
+        errno = ENOENT;
+        return false;
+    }
+    if (!makePrivateDirectories(appFolder.substr(0, appFolder.size() - 1), why)) return false;
     seedUserConfig(appFolder + "config.ini", shippedConfigPath);
     return true;
 }

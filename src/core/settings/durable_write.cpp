@@ -94,3 +94,22 @@ std::string keepDamagedCopy(SaveStorage& storage, const std::string& folder, con
     error = "more than " + std::to_string(kMaxDamagedCopies) + " copies of damaged saves exist";
     return "";
 }
+
+std::string moveDamagedAside(SaveStorage& storage, const std::string& folder, const std::string& name,
+                             std::string& error) {
+    for (int number = 1; number <= kMaxDamagedCopies; ++number) {
+        std::string aside = name + ".bad" + (number > 1 ? "." + std::to_string(number) : "");
+        if (storage.renameNoReplace(folder + name, folder + aside)) {
+            if (!storage.syncFolder(folder)) {
+                error = failure("sync folder " + folder);
+                return "";
+            }
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        error = failure("rename " + folder + name + " to " + aside);
+        return "";
+    }
+    error = "more than " + std::to_string(kMaxDamagedCopies) + " copies of damaged saves exist";
+    return "";
+}

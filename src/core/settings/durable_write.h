@@ -17,3 +17,8 @@ bool replaceFileDurably(SaveStorage& storage, const std::string& folder, const s
 // `error` set.
 std::string keepDamagedCopy(SaveStorage& storage, const std::string& folder, const std::string& name,
                             std::string_view bytes, std::string& error);
+
+// Moves NAME aside to the first free NAME.bad, NAME.bad.2 ... name without copying it (a file
+// too large to read). Returns the name given, or empty with `error` set.
+std::string moveDamagedAside(SaveStorage& storage, const std::string& folder, const std::string& name,
+                             std::string& error);

@@ -14,6 +14,12 @@ inline constexpr int kCareerDays = 60;  // three worlds of twenty days
 inline constexpr int kMaxStars = 3;
 inline constexpr int kMaxVolume = 100;
 inline constexpr int kVolumeNotSet = -1;
+// A career's score stays far below this: sixty days whose goals are a few thousand points each.
+// A saved score above it was not made by play, and sums of scores stay well within an int.
+inline constexpr int32_t kMaxCareerScore = 10'000'000;
+// The largest save the game writes is far smaller (the fixed part and 120 bytes per profile);
+// a larger file is not read.
+inline constexpr uint64_t kMaxSaveBytes = 4u << 20;
 
 struct ProfileRecord {
     char16_t name[kNameUnits] = {};

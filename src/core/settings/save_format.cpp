@@ -81,6 +81,7 @@ void sanitizeProfile(ProfileRecord& profile, size_t index, std::vector<std::stri
         profile.hasSavedDay = 1;
     }
     clampInto(profile.savedStars, 0, kMaxStars, what + ": savedStars", out);
+    clampInto(profile.savedScore, 0, kMaxCareerScore, what + ": savedScore", out);
 }
 
 }  // namespace

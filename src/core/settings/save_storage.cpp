@@ -1,9 +1,12 @@
 #include "settings/save_storage.h"
 
+#include "settings/save_data.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -42,6 +45,7 @@ public:
         int savedErrno = errno;
         ::close(fd);
         errno = savedErrno;
+        if (!ok && savedErrno == EFBIG) return Read::TooLarge;
         return ok ? Read::Ok : Read::Failed;
     }
 
@@ -56,6 +60,14 @@ public:
     }
 
     bool removeFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+
+    bool renameNoReplace(const std::string& from, const std::string& to) override {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // File systems without the flag: a second name first, which never replaces one.
+        if (::link(from.c_str(), to.c_str()) != 0) return false;
+        return ::unlink(from.c_str()) == 0;
+    }
 
     bool syncFolder(const std::string& folder) override {
         int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -76,12 +88,21 @@ private:
             return false;
         }
         bytes.clear();
+        if (static_cast<uint64_t>(st.st_size) > kMaxSaveBytes) {
+            errno = EFBIG;
+            return false;
+        }
         char buffer[16384];
         for (;;) {
             ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n == 0) return true;
             if (n < 0) {
                 if (errno == EINTR) continue;
+                return false;
+            }
+            // A file that grows while it is read still stops at the bound.
+            if (bytes.size() + static_cast<size_t>(n) > kMaxSaveBytes) {
+                errno = EFBIG;
                 return false;
             }
             bytes.append(buffer, static_cast<size_t>(n));

@@ -18,7 +18,8 @@ public:
 
 class SaveStorage {
 public:
-    enum class Read { Ok, Missing, Failed };
+    // TooLarge: the file is larger than kMaxSaveBytes and was not read.
+    enum class Read { Ok, Missing, Failed, TooLarge };
 
     virtual ~SaveStorage() = default;
     virtual Read readFile(const std::string& path, std::string& bytes) = 0;
@@ -27,6 +28,8 @@ public:
     // Replaces `to` with `from` in one step.
     virtual bool replaceFile(const std::string& from, const std::string& to) = 0;
     virtual bool removeFile(const std::string& path) = 0;
+    // Gives `from` the name `to` unless `to` exists (errno EEXIST then).
+    virtual bool renameNoReplace(const std::string& from, const std::string& to) = 0;
     // Makes the folder's entries (a rename into it) durable.
     virtual bool syncFolder(const std::string& folder) = 0;
 };

@@ -6,9 +6,11 @@
 #include "settings/durable_write.h"
 #include "settings/save_format.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 bool validTable(int table, int entry) {
@@ -19,19 +21,43 @@ bool validTable(int table, int entry) {
 cSettings::cSettings(const std::string& userDirOverride, SaveStorage& storage) : storage_(storage) {
     std::string shipped = dataPath("data/config/config.ini");
     appFolder_ = resolveAppFolder(userDirOverride, shipped);
-    folderReady_ = prepareAppFolder(appFolder_, shipped);
-    if (folderReady_) {
+    std::string why;
+    if (!prepareAppFolder(appFolder_, shipped, &why)) {
+        // A folder that is not the player's is not read either: its files may be anyone's.
+        folderRefused_ = errno == EPERM;
+        refuseFolder(why);
+    } else if (!folderTakesFiles(storage_, appFolder_, why)) {
+        refuseFolder(why);
+        load();  // the progress kept there is still the player's, only saving is off
+    } else {
+        folderReady_ = true;
         takeFolderLock();
         load();
-    } else {
-        std::string why = std::strerror(errno);
-        blockSaves("the folder " + appFolder_ + " cannot be created or written");
-        report("Settings: the player folder " + appFolder_ + " cannot be created or written (" + why +
-               "); this run does not write the save");
-        playerNotice_ = "The player folder " + appFolder_ + " cannot be created or written (" + why +
-                        ").\nThis run will not save any progress.";
     }
     starting_ = false;
+}
+
+void cSettings::refuseFolder(const std::string& why) {
+    const std::string folder =
+        appFolder_.empty() ? std::string("The player folder") : "The player folder " + appFolder_;
+    const std::string state = folderRefused_ ? " cannot be used safely" : " cannot be created or written";
+    blockSaves("the player folder" + state + " (" + why + ")");
+    report("Settings: " + folder + state + ": " + why + "; this run does not write the save");
+    playerNotice_ = folder + state + ":\n" + why + ".\nThis run will not save any progress.";
+}
+
+// A folder that is there but takes no new file (read-only, a full disk) keeps no save either.
+bool cSettings::folderTakesFiles(SaveStorage& storage, const std::string& folder, std::string& why) {
+    const std::string probe = folder + ".write-test." + std::to_string(::getpid());
+    storage.removeFile(probe);
+    std::unique_ptr<WritableFile> file = storage.createFile(probe);
+    if (!file) {
+        why = folder + " cannot be written (" + std::strerror(errno) + ")";
+        return false;
+    }
+    file->close();
+    storage.removeFile(probe);
+    return true;
 }
 
 cSettings::~cSettings() {
@@ -64,7 +90,10 @@ void cSettings::load() {
     switch (storage_.readFile(appFolder_ + kSaveFileName, bytes)) {
         case SaveStorage::Read::Missing: SaveSettings(true); return;
         case SaveStorage::Read::Failed: {
-            std::string why = std::strerror(errno);
+            // O_NOFOLLOW says ELOOP for a link: the player's files are never read through one.
+            std::string why = errno == ELOOP
+                                  ? "it is a symbolic link, and links are not followed for the player's files"
+                                  : std::strerror(errno);
             blockSaves(std::string(kSaveFileName) + " cannot be read (" + why + ")");
             report(std::string("Settings: ") + kSaveFileName + " cannot be read (" + why +
                    "); this run starts without profiles and does not write the save");
@@ -73,8 +102,36 @@ void cSettings::load() {
                                 " cannot be read (" + why + ").\nThis run will not save any progress.";
             return;
         }
+        case SaveStorage::Read::TooLarge: moveOversizedAside(); return;
         case SaveStorage::Read::Ok: loadBytes(bytes); return;
     }
+}
+
+// No save the game writes comes near the bound: the file is not read (it may be gigabytes) and
+// keeps its bytes under another name, moved rather than copied.
+void cSettings::moveOversizedAside() {
+    report(std::string("Settings: ") + kSaveFileName + " is larger than " + std::to_string(kMaxSaveBytes) +
+           " bytes; it is not a save file");
+    if (!savesEnabled()) return;
+    std::string error;
+    const std::string keptAs = moveDamagedAside(storage_, appFolder_, kSaveFileName, error);
+    if (keptAs.empty()) {
+        report("Settings: the oversized file cannot be moved aside (" + error + "); this run does not write the save");
+        blockSaves("the oversized save could not be moved aside");
+        playerNotice_ = std::string("The file ") + appFolder_ + kSaveFileName +
+                        " is far too large to be a save and could not be moved aside.\nThis run will not save any "
+                        "progress.";
+        return;
+    }
+    report("Settings: the file is kept as " + keptAs + "; a fresh save is started");
+    tellKept("was not a save file", keptAs);
+    SaveSettings(true);
+}
+
+void cSettings::tellKept(const std::string& what, const std::string& keptAs) {
+    if (!playerNotice_.empty()) return;
+    playerNotice_ = std::string("The saved progress in ") + appFolder_ + kSaveFileName + " " + what +
+                    ".\nThe old file is kept as " + appFolder_ + keptAs + ".";
 }
 
 void cSettings::loadBytes(const std::string& bytes) {
@@ -84,6 +141,7 @@ void cSettings::loadBytes(const std::string& bytes) {
         std::string keptAs;
         if (keepOriginal(bytes, keptAs)) {
             report("Settings: the file is kept as " + keptAs + "; a fresh save is started");
+            tellKept("was damaged and a fresh save is started", keptAs);
             SaveSettings(true);
         }
         return;
@@ -96,6 +154,7 @@ void cSettings::loadBytes(const std::string& bytes) {
     std::string keptAs;
     if (keepOriginal(bytes, keptAs)) {
         report("Settings: the save is repaired; the original is kept as " + keptAs);
+        tellKept("was damaged and is repaired", keptAs);
         SaveSettings(false);
     }
 }
@@ -149,6 +208,11 @@ bool cSettings::saveNow() {
     std::string error;
     if (replaceFileDurably(storage_, appFolder_, kSaveFileName, encodeSave(data_), error)) return true;
     report("SaveSettings FAILED (" + error + "); the game goes on, the previous save is kept");
+    if (noticeSink_ && !failedSaveTold_) {
+        failedSaveTold_ = true;
+        noticeSink_("Your progress could not be saved in " + appFolder_ + kSaveFileName + "\n(" + error +
+                    ").\nThe previous save is kept: what was played since it is not.");
+    }
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "settings/save_data.h"
 #include "settings/save_storage.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,12 @@ public:
     cSettings& operator=(const cSettings&) = delete;
 
     const std::string& appFolder() const { return appFolder_; }
-    std::string configPath() const { return appFolder_ + "config.ini"; }
+    // Empty when the folder is refused: no configuration is read from or written to it.
+    std::string configPath() const { return folderRefused_ ? std::string() : appFolder_ + "config.ini"; }
+    // The folder exists, is the player's and takes new files.
     bool folderReady() const { return folderReady_; }
+    // The folder is not the player's (or others can write it): nothing of it is read or written.
+    bool folderRefused() const { return folderRefused_; }
 
     // What the start found worth logging (a damaged save, a folder in use, ...), one line each;
     // the shell writes them once the log is open. Later events are logged directly.
@@ -37,6 +42,8 @@ public:
     // A message for the player when this run will not write the save; empty otherwise.
     const std::string& playerNotice() const { return playerNotice_; }
     bool folderInUse() const { return folderInUse_; }
+    // Where a save problem of the running game is told to the player (once per run).
+    void SetNoticeSink(std::function<void(const std::string&)> sink) { noticeSink_ = std::move(sink); }
     bool savesEnabled() const { return saveBlockedReason_.empty(); }
 
     // Writes the save. With reset, the header (current profile, volumes) and the high-score
@@ -80,10 +87,14 @@ public:
     void SetVolumes(int soundVolume, int musicVolume);
 
 private:
+    void refuseFolder(const std::string& why);
+    static bool folderTakesFiles(SaveStorage& storage, const std::string& folder, std::string& why);
     void takeFolderLock();
     void load();
     void loadBytes(const std::string& bytes);
     bool keepOriginal(const std::string& bytes, std::string& keptAs);
+    void moveOversizedAside();
+    void tellKept(const std::string& what, const std::string& keptAs);
     void blockSaves(const std::string& reason);
     void report(const std::string& line);
     bool saveNow();
@@ -91,6 +102,7 @@ private:
     SaveStorage& storage_;
     std::string appFolder_;
     bool folderReady_ = false;
+    bool folderRefused_ = false;
     FolderLock lock_;
     bool folderInUse_ = false;
     std::string saveBlockedReason_;
@@ -98,5 +110,7 @@ private:
     bool starting_ = true;
     std::vector<std::string> startReport_;
     std::string playerNotice_;
+    std::function<void(const std::string&)> noticeSink_;
+    bool failedSaveTold_ = false;
     SaveData data_ = freshSaveData();
 };

@@ -4,12 +4,34 @@
 #include "resources/resource_manager.h"
 #include "resources/xml.h"
 
+#include <cmath>
+
+namespace {
+// No position, size or spacing of a screen comes near this; the bound keeps every sum and
+// product of layout values far from overflowing.
+constexpr double kMaxLayoutMagnitude = 100000;
+
+double boundedLayoutValue(const cXmlNode& element, const char16_t* key, double value) {
+    if (std::fabs(value) <= kMaxLayoutMagnitude) return value;
+    const double kept = value < 0 ? -kMaxLayoutMagnitude : kMaxLayoutMagnitude;
+    const std::string& source = element.sourceName();
+    logWrite("Layout: %s: %s=%.17g is outside -%.0f..%.0f; %.0f is used\n",
+             source.empty() ? "document" : source.c_str(), wideToNarrow(key).c_str(), value, kMaxLayoutMagnitude,
+             kMaxLayoutMagnitude, kept);
+    return kept;
+}
+}  // namespace
+
 void layoutInt(const cXmlNode& element, const char16_t* key, int& field) {
-    wideToInt(field, element.getAttribute(key));
+    int value = field;
+    wideToInt(value, element.getAttribute(key));
+    if (value != field) field = static_cast<int>(boundedLayoutValue(element, key, value));
 }
 
 void layoutDouble(const cXmlNode& element, const char16_t* key, double& field) {
-    wideToDouble(field, element.getAttribute(key));
+    double value = field;
+    wideToDouble(value, element.getAttribute(key));
+    if (value != field) field = boundedLayoutValue(element, key, value);
 }
 
 void layoutColour(const cXmlNode& element, const char16_t* key, uint32_t& field) {

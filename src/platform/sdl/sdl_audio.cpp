@@ -1,13 +1,17 @@
 #include "sdl/sdl_audio.h"
 
+#include "sdl/ogg_length.h"
+
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr int kRate = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
+constexpr double kMaxEffectSeconds = 60;
 
 template <typename T>
 uint32_t keep(std::vector<T*>& list, T* item) {
@@ -68,7 +72,17 @@ Mix_Music* SdlAudioDevice::track(MusicHandle music) const {
 }
 
 SampleHandle SdlAudioDevice::loadSample(const uint8_t* bytes, size_t size) {
+    loadProblem_.clear();
     if (!open_ || !bytes || size == 0 || size > INT32_MAX) return 0;
+    // An effect is decoded whole into memory: a small file that states hours of sound would take
+    // gigabytes, so its length is read from its pages first.
+    if (auto seconds = oggVorbisSeconds(bytes, size); seconds && *seconds > kMaxEffectSeconds) {
+        char line[160];
+        std::snprintf(line, sizeof line, "an effect of %.0f seconds (more than %.0f) is not decoded", *seconds,
+                      kMaxEffectSeconds);
+        loadProblem_ = line;
+        return 0;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     Mix_Chunk* sample = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     return sample ? keep(chunks_, sample) : 0;

@@ -20,6 +20,7 @@ public:
     void setChannelCount(int count) override;
 
     SampleHandle loadSample(const uint8_t* bytes, size_t size) override;
+    std::string loadProblem() const override { return loadProblem_; }
     void freeSample(SampleHandle sample) override;
     void playChannel(int channel, SampleHandle sample, bool loop, int volume, int left, int right) override;
     void setChannelMix(int channel, int volume, int left, int right) override;
@@ -38,6 +39,7 @@ public:
     bool musicActive() override;
 
 private:
+    std::string loadProblem_;
     // Mixer calls with channel -1 act on every channel: only real channels get through.
     bool validChannel(int channel) const { return open_ && channel >= 0 && channel < channels_; }
     Mix_Chunk* chunk(SampleHandle sample) const;

@@ -1,9 +1,11 @@
 #include "sdl/sdl_platform.h"
 
+#include "base/log.h"
 #include "engine/letterbox.h"
 #include "engine/timer.h"
 #include "sdl/sdl_graphics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,6 +43,23 @@ void utf8ToUtf16(const char* text, Emit emit) {
             emit(c);
         }
     }
+}
+// SDL falls back to a driver without a screen when no display answers; the game would then run
+// unseen and wait for ever for a focus that never comes. Such a driver is taken only when the
+// environment asked for it by name (the screenshot runs do).
+bool driverWithoutScreenNotAskedFor(const char* driver, const char* requested) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    if (!requested) return true;
+    const std::string asked = requested;
+    size_t start = 0;
+    while (start <= asked.size()) {
+        const size_t end = std::min(asked.find(',', start), asked.size());
+        if (SDL_strcasecmp(asked.substr(start, end - start).c_str(), driver) == 0) return false;
+        start = end + 1;
+    }
+    return true;
 }
 }  // namespace
 
@@ -83,6 +102,11 @@ SdlPlatform::SdlPlatform() {
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", TW_APP_ID, 0);
     SDL_SetHint(SDL_HINT_APP_NAME, "Tumblewick");
     initialised_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (initialised_ && driverWithoutScreenNotAskedFor(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        SDL_Quit();
+        initialised_ = false;
+        noDisplay_ = true;
+    }
     counterStart_ = SDL_GetPerformanceCounter();
     counterPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     graphics_ = std::make_unique<SdlGraphicsDevice>(window_);
@@ -134,6 +158,16 @@ void SdlPlatform::setFullScreen(bool fullScreen) {
 }
 
 void SdlPlatform::setWindowedSize(int width, int height) {
+    // A remembered size larger than this desktop (another monitor, a hand-edited config.ini)
+    // would open a window the player cannot reach the edges of.
+    SDL_Rect desktop{};
+    const int asked[2] = {width, height};
+    if (initialised_ && SDL_GetDisplayUsableBounds(0, &desktop) == 0 &&
+        fitWindowInDesktop(width, height, desktop.w, desktop.h))
+        logWrite(
+            "Window: config.ini asks for %d x %d (WindowWidth, WindowHeight), more than the desktop's %d x %d: "
+            "%d x %d is used\n",
+            asked[0], asked[1], desktop.w, desktop.h, width, height);
     windowedWidth_ = width;
     windowedHeight_ = height;
 }

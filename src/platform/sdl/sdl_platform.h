@@ -16,6 +16,8 @@ public:
     ~SdlPlatform() override;
     // False when SDL's video could not start; the reason is in SDL_GetError.
     bool initialised() const { return initialised_; }
+    // No display answered and SDL fell back to a driver without a screen that nobody asked for.
+    bool noDisplay() const { return noDisplay_; }
 
     bool createWindow(const std::string& title, int width, int height, bool fullScreen) override;
     void showWindow() override;
@@ -50,6 +52,7 @@ private:
     void translateKeyDown(const SDL_KeyboardEvent& key);
 
     bool initialised_ = false;
+    bool noDisplay_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<GraphicsDevice> graphics_;
     SdlAudioDevice audio_;

@@ -565,6 +565,11 @@ void CInitGame::LoadCustomerTimings() {
     }
     TuningFile waiter("waiter.ini");
     Tuning.waiter.speed = waiter.real("OFFSET", "speed");
+    if (!(Tuning.waiter.speed > 0))
+        logWrite(
+            "Tuning: data/config/waiter.ini [OFFSET] speed=%g is not above 0: the waiter cannot walk, and no "
+            "day can be served\n",
+            Tuning.waiter.speed);
     Tuning.waiter.timeSpeak = waiter.seconds("OFFSET", "time_speak");
     Tuning.drink.timeComplete = TuningFile("drink_station.ini").seconds("OFFSET", "time_complete");
     TuningFile podium("podium.ini");

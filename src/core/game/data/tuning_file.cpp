@@ -50,10 +50,20 @@ std::optional<std::string> TuningFile::find(const std::string& section, const st
     return value;
 }
 
+// No position, time or count of the game comes near this; a larger one is a damaged file, and
+// the bound keeps every sum and product made of these values far from overflowing.
+double TuningFile::bounded(const std::string& section, const std::string& key, double value) const {
+    if (std::fabs(value) <= kMaxTuningMagnitude) return value;
+    const double kept = value < 0 ? -kMaxTuningMagnitude : kMaxTuningMagnitude;
+    logWrite("Tuning: %s [%s] %s=%.17g is outside -%.0f..%.0f; %.0f is used\n", path().c_str(), section.c_str(),
+             key.c_str(), value, kMaxTuningMagnitude, kMaxTuningMagnitude, kept);
+    return kept;
+}
+
 int TuningFile::integer(const std::string& section, const std::string& key, int fallback) const {
     auto value = find(section, key);
     if (!value || value->empty()) return fallback;
-    return parseLeadingInt(*value);
+    return static_cast<int>(bounded(section, key, parseLeadingInt(*value)));
 }
 
 double parseLeadingReal(const std::string& text) {
@@ -66,7 +76,7 @@ double parseLeadingReal(const std::string& text) {
 
 double TuningFile::real(const std::string& section, const std::string& key, double fallback) const {
     auto value = find(section, key);
-    return value ? parseLeadingReal(*value) : fallback;
+    return value ? bounded(section, key, parseLeadingReal(*value)) : fallback;
 }
 
 Point2D TuningFile::point(const std::string& section, const std::string& name) const {

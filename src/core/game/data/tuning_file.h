@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// Every number of a tuning file is read within plus or minus this.
+inline constexpr double kMaxTuningMagnitude = 100000;
+
 class TuningFile {
 public:
     // `name` is the file name under data/config, e.g. "waiter.ini".
@@ -36,6 +39,8 @@ public:
 
 private:
     std::optional<std::string> find(const std::string& section, const std::string& key) const;
+    // The value within plus or minus kMaxTuningMagnitude; one outside is logged with its key.
+    double bounded(const std::string& section, const std::string& key, double value) const;
     std::string path() const { return "data/config/" + name_; }
 
     std::string name_;

@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "base/app_state.h"
 #include "base/log.h"
+#include "base/score_math.h"
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/timer.h"
@@ -198,7 +199,7 @@ void CGameLoop::CareerEndCheck() {
     }
     if (!ContinueRequest && !Paused) {
         const bool passed = Score >= Goal;
-        if (passed) TotalScore += Score;
+        if (passed) TotalScore = addScores(TotalScore, Score);
         FillResults();
         ResultsPanel& panel = Services->hud.Results();
         if (passed) {
@@ -425,7 +426,7 @@ void CGameLoop::DebugKeys() {
         if (code("N") && career && !LastCareerDay()) DebugNextDay();
         if (code("B") && career) DebugPreviousDay();
         if (code("M") && career && !LastCareerDay()) {
-            TotalScore += Goal;
+            TotalScore = addScores(TotalScore, Goal);
             DebugNextDay();
         }
         if (code("G")) Score = Goal;
@@ -439,7 +440,7 @@ void CGameLoop::DebugKeys() {
         if (code("QORVELM") && career && !LastCareerDay()) DebugNextDay();
         if (code("ZUMBRAT") && career) DebugPreviousDay();
         if (code("KLOPWIDGER") && career && !LastCareerDay()) {
-            TotalScore += Goal;
+            TotalScore = addScores(TotalScore, Goal);
             DebugNextDay();
         }
         if (code("MIRVOSTAPEX")) Score = Goal;

@@ -296,7 +296,10 @@ void CLevel::BuildCalls(const DayPlan& plan) {
     phone->SetTables(&tables);
     double ringAt = 0;
     for (const PlannedCall& call : plan.calls) {
-        if (!FindTable(call.table)) continue;  // no such table: skipped, the time does not move
+        if (!FindTable(call.table)) {  // no such table: skipped, the time does not move
+            logWrite("Level: a call books table %d, which the day does not have; the call is left out\n", call.table);
+            continue;
+        }
         ringAt += call.seconds * kTicksPerSecond;
         phone->ScheduleCall(ringAt);
         peopleList->AddBookedGroup(call.size, call.table, snackStation != nullptr);

@@ -178,8 +178,13 @@ void CWaiter::StartNextTask() {
     const GridCell from = PixelToCell(position);
     const GridCell to = next->GetCell();
     if (FindPath(from, to)) return;
-    logWrite("Waiter: no route from cell (%d, %d) to cell (%d, %d); the visit is dropped\n", from.column, from.row,
-             to.column, to.row);
+    // An unreachable place stays unreachable all day: it is told once, not at every visit.
+    const bool inGrid = to.column >= 0 && to.column < kGridColumns && to.row >= 0 && to.row < kGridRows;
+    const size_t cell = inGrid ? static_cast<size_t>(to.row * kGridColumns + to.column) : 0;
+    if (!inGrid || !unreachableTold_[cell])
+        logWrite("Waiter: no route from cell (%d, %d) to cell (%d, %d); its visits are dropped (told once a day)\n",
+                 from.column, from.row, to.column, to.row);
+    if (inGrid) unreachableTold_[cell] = true;
     tasks_.erase(tasks_.begin());
     if (next->queuedVisits > 0) --next->queuedVisits;
     if (next->GetType() == kTypeSnackStation && snackRuns_ > 0) --snackRuns_;

@@ -6,6 +6,7 @@
 #include "game/model/object.h"
 #include "game/staff/route_search.h"
 
+#include <bitset>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,7 @@ public:
     void FoldState(StateTrace& trace) const;
 
 private:
+    std::bitset<kGridCells> unreachableTold_;  // target cells whose missing route was logged
     // waiter.cpp: the queue, the update and the walk
     void StartNextTask();
     void RunIdleTimer();
