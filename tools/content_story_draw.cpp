@@ -338,6 +338,12 @@ void heart(cairo_t* cr, double cx, double cy, double size, Rgb colour) {
 
 void speech(cairo_t* cr, double x, double y, double w, double h, double tx, double ty, const std::string& text,
             double size) {
+    // A bubble too narrow for its words grows about its centre, keeping a margin at each end.
+    const double needed = textWidth(cr, text, size) + h * 0.8;
+    if (needed > w) {
+        x -= (needed - w) / 2;
+        w = needed;
+    }
     roundRect(cr, x, y, w, h, h / 2.4);
     const double bx = std::clamp(tx, x + h * 0.6, x + w - h * 0.6), by = ty < y ? y : y + h;
     cairo_move_to(cr, bx - 10, by);

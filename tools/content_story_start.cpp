@@ -139,23 +139,24 @@ void drawStudioLogo(cairo_t* cr) {
     lettering(cr, "S T U D I O", cx, cy + 140, 20, kGold, 3);
 }
 
-// The game's title card: the name in gold, a ribbon, the waiter with two plates.
+// The game's title card: the name in gold, a ribbon, the waiter with two plates. The waiter
+// stands wholly inside the card, left of the name, his plates clear of its first letter.
 void drawTitleLogo(cairo_t* cr, const ArtBook& book) {
-    const double cx = 350;
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, 150, 10, cx, 150, 150);
+    const double cx = 440;  // the name's and the ribbon's centre
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 40, 150, 10, cx - 40, 150, 150);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.5, 0.35);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.5, 0);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
-    for (int s = 0; s < 6; ++s) sparkle(cr, 200 + s * 80, 40 + (s % 2) * 210, 10, kPaper);
-    drawTitle(cr, cx + 60, 150, 80);
+    for (int s = 0; s < 6; ++s) sparkle(cr, 230 + s * 80, 40 + (s % 2) * 210, 10, kPaper);
+    drawTitle(cr, cx, 150, 72);
     // The ribbon under the name.
-    roundRect(cr, cx - 90, 180, 300, 44, 10);
+    roundRect(cr, cx - 150, 180, 300, 44, 10);
     paint(cr, kRed, 180, 224, 2.5);
-    lettering(cr, "a restaurant story", cx + 60, 210, 22, kPaper, 3);
+    lettering(cr, "a restaurant story", cx, 210, 22, kPaper, 3);
     ArtBook::Placing waiter;
-    waiter.cx = 80, waiter.bottom = 290, waiter.scale = 2.6;
+    waiter.cx = 96, waiter.bottom = 286, waiter.scale = 2.2;
     book.drawWaiterCarrying(cr, 2, waiter);
 }
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The desktop comforts through the headless game: losing the focus in a window pauses the day
-# (the pause panel opens and game time stops), Alt+Enter switches to full screen and config.ini
-# keeps it, F12 saves a screenshot into the player's screenshots folder and logs it.
+# (the pause panel opens and game time stops), Alt+Enter switches to full screen (pausing the
+# day for the switch) and config.ini keeps it, F12 saves a screenshot into the player's
+# screenshots folder, logs it and says so on the screen.
 set -eu
 game="$1"
 build="$2"
@@ -27,13 +28,16 @@ run() {  # user-folder input-file options...
 
 # Play on the start panel (400, 430); the focus lost at frame 600 and back a frame later,
 # against the same run without it; in a window (the shipped choice), and after Alt+Enter
-# switched to full screen mid-day (the day goes on as it was, and config.ini keeps the choice).
+# switched to full screen mid-day: the switch pauses the day, Continue (400, 246) resumes it,
+# and config.ini keeps the choice. In full screen the pointer moves by the mouse's motion, one
+# and a half times as far: 123 up from y 430 reaches y 245.
 play='80 move 400 430\n88 down 0\n90 up 0\n'
 away='600 activate 0 0\n601 activate 1 0\n'
+switch='300 syskey 13\n400 move 400 307\n402 down 0\n404 up 0\n'
 printf "$play" >"$work/window.txt"
 printf "$play$away" >"$work/window-away.txt"
-printf "${play}300 syskey 13\n" >"$work/full.txt"
-printf "${play}300 syskey 13\n$away" >"$work/full-away.txt"
+printf "$play$switch" >"$work/full.txt"
+printf "$play$switch$away" >"$work/full-away.txt"
 declare -A ticks
 for name in window window-away full full-away; do
     summary=$(run "$name" "$work/$name.txt" --windowed)
@@ -41,7 +45,9 @@ for name in window window-away full full-away; do
     [ "$(field "$summary" mode)" = '"career"' ] || fail "$name: the day did not start"
     ticks[$name]=$(field "$summary" ticks)
 done
-[ "${ticks[full]}" = "${ticks[window]}" ] || fail "Alt+Enter mid-day changed the day (${ticks[full]} against ${ticks[window]} ticks)"
+[ $((ticks[full] + 90)) -lt "${ticks[window]}" ] ||
+    fail "Alt+Enter mid-day did not pause the day (${ticks[full]} against ${ticks[window]} ticks)"
+grep -q "Pause panel opens" "$work/full/Varnoc.log" || fail "Alt+Enter mid-day opened no pause panel"
 grep -qx 'FullScreen=1' "$work/full/config.ini" || fail "Alt+Enter did not keep full screen in config.ini"
 for mode in window full; do
     [ $((ticks[$mode-away] + 100)) -lt "${ticks[$mode]}" ] ||
@@ -57,4 +63,8 @@ shots=("$work"/shot/screenshots/tumblewick-*.png)
 [ "$(head -c 8 "${shots[0]}" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the screenshot is no PNG"
 grep -q "Screenshot saved: ${shots[0]}" "$work/shot/Varnoc.log" || fail "the log does not name the screenshot"
 [ "$(stat -c %a "$work/shot/screenshots")" = 700 ] || fail "the screenshots folder is open to others"
-echo "desktop_comforts: focus loss pauses the day, Alt+Enter and F12 work"
+# A few frames later the top of the screen names the file (the saved picture is taken before).
+toast() { python3 "$(dirname "$0")/lib/png_region.py" lettering "$1" 150 10 500 28; }
+[ "$(toast "$work/check.png")" -gt 500 ] || fail "F12 said nothing on the screen"
+[ "$(toast "${shots[0]}")" -lt 100 ] || fail "the saved screenshot shows the notice about itself"
+echo "desktop_comforts: focus loss and Alt+Enter pause the day, F12 saves and says so"

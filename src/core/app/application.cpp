@@ -6,6 +6,7 @@
 #include "base/app_state.h"
 #include "base/log.h"
 #include "engine/engine_error.h"
+#include "engine/font.h"
 #include "game/day/level.h"
 #include "game/day/tutorial.h"
 #include "game/model/counters.h"
@@ -14,6 +15,7 @@
 #include "ui/display_list.h"
 #include "ui/gallery.h"
 #include "ui/input_list.h"
+#include "ui/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +34,10 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kOpaqueRed = 0xFFFF0000;
 constexpr uint32_t kKeyReturn = 13;
 constexpr uint32_t kKeyF12 = 123;
+constexpr const char* kToastFont = "data/interface/fonts/font_button.dds";
+constexpr const char* kToastFontTable = "data/interface/fonts/font_button.ufpt";
+constexpr double kToastTicks = 2.5 * 85;  // two and a half seconds
+constexpr double kToastDepth = 10000;     // over every menu and panel
 const std::string kBannerLine(52, '=');
 
 // --screenshot FILE --at-frame N: the first drawn frame from N on is saved.
@@ -92,6 +98,7 @@ Application::Application(const Options& options, Platform& platform) : options_(
 }
 
 Application::~Application() {
+    screenshotToast_.reset();
     gallery_.reset();
     G = nullptr;
     globals_.reset();
@@ -106,6 +113,7 @@ int Application::run() {
     ResetGameCounters();
     screenshotState = options_.screenshotFile.empty() ? Screenshot::NotAsked : Screenshot::Pending;
     // The old run's singletons must be gone before the new ones are made.
+    screenshotToast_.reset();
     gallery_.reset();
     G = nullptr;
     globals_.reset();
@@ -250,6 +258,37 @@ void Application::loadDataAndLayouts() {
     AcquireViewResources(G->cursor);
     G->cursor.ParentShown();
     G->cursor.ParentActivated();
+    makeScreenshotToast();
+}
+
+void Application::makeScreenshotToast() {
+    screenshotToast_ = std::make_unique<cText2D>(nullptr);
+    screenshotToast_->SetFont(kToastFont);
+    screenshotToast_->SetFontParam(kToastFontTable);
+    screenshotToast_->SetAlign(kAlignCentre);
+    screenshotToast_->SetPosition(kWidth / 2, 24);
+    screenshotToast_->SetDepth(kToastDepth);
+    AcquireViewResources(*screenshotToast_);
+    screenshotToast_->Hide();
+    screenshotToast_->ParentShown();
+}
+
+// The file's own name is enough: the folder is the player's screenshots folder.
+void Application::showScreenshotToast(const std::string& path) {
+    if (!screenshotToast_ || path.empty()) return;
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::u16string text = u"Screenshot saved: ";
+    for (char c : name) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    screenshotToast_->SetText(text);
+    screenshotToast_->Show();
+    screenshotToastTicks_ = kToastTicks;
+}
+
+void Application::stepScreenshotToast() {
+    if (screenshotToastTicks_ <= 0) return;
+    screenshotToastTicks_ -= InterfaceStep;
+    if (screenshotToastTicks_ <= 0) screenshotToast_->Hide();
 }
 
 // A quick start (RunStr), --day and --endless start straight in a game, through the one start
@@ -425,9 +464,13 @@ void Application::frame() {
         screenshotKeyPressed_ = false;
         std::string problem;
         const std::string folder = G->settings.folderRefused() ? std::string() : G->settings.appFolder();
-        if (saveScreenshotToUserFolder(G->render, folder, &problem).empty())
+        const std::string saved = saveScreenshotToUserFolder(G->render, folder, &problem);
+        if (saved.empty())
             platform_.showError(kTitle, "The screenshot could not be saved:\n" + problem);
+        else
+            showScreenshotToast(saved);
     }
+    stepScreenshotToast();
     G->render.present();
 }
 
@@ -533,6 +576,7 @@ void Application::rememberWindowSize() {
 }
 
 void Application::shutdown() {
+    screenshotToast_.reset();
     gallery_.reset();
     // The running day writes the profile and stops its sounds: unload it while both exist.
     G->gameLoop.Unload();

@@ -11,6 +11,7 @@
 #include <string>
 
 struct Globals;
+class cText2D;
 class cUiGallery;
 
 class Application {
@@ -45,6 +46,9 @@ private:
     void reportDayProblem();
     void paceFrame();
     void rememberWindowSize();
+    void makeScreenshotToast();
+    void showScreenshotToast(const std::string& path);
+    void stepScreenshotToast();
 
     const Options& options_;
     Platform& platform_;
@@ -60,6 +64,9 @@ private:
     AppConfig config_;
     FramePacer pacer_;
     bool screenshotKeyPressed_ = false;
+    // F12's answer: a line at the top of the screen naming the file, for a few seconds.
+    std::unique_ptr<cText2D> screenshotToast_;
+    double screenshotToastTicks_ = 0;
 };
 
 // The options of the running program.

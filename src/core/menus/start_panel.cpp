@@ -122,9 +122,10 @@ void cStartPanel::Reset() {
     countdown_ = pauseBeforeStart_;
 }
 
+// Goals are money, written as the status bar writes them.
 void cStartPanel::SetGoalTexts(int goal, int expertGoal) {
-    goalText_->SetText(number(goal));
-    expertText_->SetText(number(expertGoal));
+    goalText_->SetText(u"$" + number(goal));
+    expertText_->SetText(u"$" + number(expertGoal));
 }
 
 void cStartPanel::ShowModeWidgets() {
