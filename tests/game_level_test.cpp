@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "base/app_state.h"
+#include "base/log.h"
 #include "engine/engine_error.h"
 #include "game/data/level_record.h"
 #include "game/data/tuning_file.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -89,7 +92,17 @@ TEST_F(GameFixture, BuildsTheDayOfTheRecord) {
     LevelIndex = 3;
     RestartRequest = ContinueRequest = Paused = true;
     CLevel level;
+    const std::string logPath = ::testing::TempDir() + "/tw_level_calls_" + std::to_string(::getpid()) + ".log";
+    cLog log;
+    ASSERT_TRUE(log.openLog(logPath));
+    Log = &log;
     level.Load();
+    Log = nullptr;
+    log.closeLog();
+    // The call for the table that does not stand is left out with a line saying so.
+    EXPECT_NE(readWholeFile(logPath).value_or("").find("a call books table 2, which the day does not have"),
+              std::string::npos);
+    std::remove(logPath.c_str());
     ASSERT_TRUE(level.Built());
     EXPECT_DOUBLE_EQ(PaceFactor, 1.2);
     EXPECT_DOUBLE_EQ(LevelClock, 8500);

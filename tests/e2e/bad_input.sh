@@ -72,6 +72,11 @@ run --headless --day 3 --frames 300 --data-dir "$work/pack" --user-dir "$user"
 [[ "$err" == *"packs/1/0.qlp is missing"* ]] || fail "missing pack: $err"
 [ "$(printf '%s\n' "$err" | grep -c 'Career day 4 could not be built')" -eq 1 ] || fail "no error box for the day: $err"
 [[ "$err" == *"The log $log says more"* ]] || fail "the day's error box does not name the log: $err"
+# The automatic player from the menus would press Play on that day again and again: its run ends.
+fresh_user
+run --headless --bot --frames 30000 --seed 1 --data-dir "$work/pack" --user-dir "$user"
+[ "$status" -eq 1 ] && [ "$(printf '%s\n' "$err" | grep -c 'cannot be played')" -eq 1 ] \
+  || fail "the automatic player on a day that cannot be built: status $status: $err"
 content_copy "$work/pack"
 rm "$work/pack/packs/2/endless.qlp"; printf 'QL\0\0garbage' >"$work/pack/packs/2/endless.qlp"
 run --headless --endless 1 --frames 300 --data-dir "$work/pack" --user-dir "$user"

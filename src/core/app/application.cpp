@@ -475,8 +475,8 @@ void Application::frame() {
 }
 
 // A day that cannot be built sends the player back to the menus; the command line hears why,
-// and a scripted headless run of --day or --endless ends at once with status 1 so that its
-// caller notices.
+// and a scripted headless run of --day or --endless, or any run of the automatic player, ends
+// at once with status 1 so that its caller notices.
 void Application::reportDayProblem() {
     if (!G->gameLoop.TakeDayProblem(dayProblem_)) return;
     std::fprintf(stderr, "tumblewick: the day cannot be played: %s\n", dayProblem_.c_str());
@@ -489,7 +489,8 @@ void Application::reportDayProblem() {
                                         (Log ? "\n\nThe log " + Log->path() + " says more." : std::string()));
     }
     const bool dayFromCommandLine = options_.day >= 0 || options_.endless >= 0;
-    if (dayFromCommandLine && platform_.headless() && options_.frames >= 0) {
+    // The automatic player would press Play on the same day again and again: its run ends here.
+    if ((dayFromCommandLine && platform_.headless() && options_.frames >= 0) || options_.bot) {
         dayFailed_ = true;
         platform_.postQuit();
     }
