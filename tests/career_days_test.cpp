@@ -78,8 +78,9 @@ TEST_P(CareerDays, WorldsDaysBuildAndOnlyGuidedDaysLockAnything) {
         CLevel level;
         level.Load();
         ASSERT_TRUE(level.Built());
-        EXPECT_EQ(Services->initGame.WorldFolder(), "data/game/worlds/" + std::to_string(world + 1) + "/")
-            << "the day takes its world's pictures";
+        const std::string folder = "data/game/worlds/" + std::to_string(world + 1) + "/";
+        EXPECT_EQ(Services->initGame.WorldFolder(), folder) << "the day takes its world's pictures";
+        EXPECT_EQ(level.kitchen->DishPicture(), folder + "items/food.dds") << "and so does its kitchen";
         bool guided = false;
         for (int d : kGuidedDays) guided = guided || (world == 0 && d == day);
         EXPECT_EQ(level.tutorialDay, guided);

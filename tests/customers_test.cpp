@@ -100,6 +100,38 @@ TEST_F(GroupTest, QueuePosesFollowTheMood) {
     EXPECT_TRUE(g->Figure(0).PoseQueued(kStandToAngry));
 }
 
+// A reaction queued behind an idle pose shows on the next step, not after the idle pose's
+// random time of several seconds; with nothing queued the idle pose keeps playing.
+TEST_F(GroupTest, AQueuedPoseFollowsAnIdlePoseAtOnce) {
+    struct Case {
+        int idle, next;
+    };
+    for (Case c : {Case{kSit, kSitEat}, Case{kSit, kSitToHappy}, Case{kStand, kStandToAngry},
+                   Case{kStandAngry1, kStandToAngry}, Case{kSitOrder, kSitToAngry}}) {
+        CHuman figure(0, 1);
+        figure.SetPose(c.idle);
+        figure.Step(c.idle);
+        EXPECT_EQ(figure.pose, c.idle);
+        figure.EnqueuePose(c.next);
+        figure.Step(c.idle);
+        EXPECT_EQ(figure.pose, c.next) << c.idle << " then " << c.next;
+    }
+    // A served group: the figures are eating within a second.
+    auto table = Table(4);
+    auto g = Seated(Record(2), 5, *table);
+    g->Event(11);
+    g->Event(6);
+    Steps(*g, 200);
+    g->Event(9);
+    ASSERT_EQ(g->GetState(), kSitEat);
+    int steps = 0;
+    while (g->Figure(0).pose != kSitEat && steps < 200) {
+        Steps(*g, 1);
+        ++steps;
+    }
+    EXPECT_LE(steps, 85);
+}
+
 TEST_F(GroupTest, PhaseTimersRunWithThePaceButPoseTimersDoNot) {
     for (double pace : {1.0, 2.0}) {
         PaceFactor = pace;
@@ -111,13 +143,13 @@ TEST_F(GroupTest, PhaseTimersRunWithThePaceButPoseTimersDoNot) {
         const int ticks = static_cast<int>(50 / pace);  // order_food = 50
         Steps(*g, ticks - 1);
         EXPECT_EQ(table->GetState(), 10) << pace;
+        // Figures animate in game ticks whatever the pace (until the wave takes over).
+        EXPECT_DOUBLE_EQ(g->Figure(0).poseTimer, poseTimer - (ticks - 1)) << pace;
         Steps(*g, 1);
         EXPECT_EQ(table->GetState(), 4) << pace;
         EXPECT_EQ(table->GetTableNumber(), 1);
         EXPECT_EQ(g->GetState(), kSitWave);
         EXPECT_EQ(effects.count("people_menu_down"), pace == 1.0 ? 1 : 2);
-        // Figures animate in game ticks whatever the pace.
-        EXPECT_DOUBLE_EQ(g->Figure(0).poseTimer, poseTimer - ticks) << pace;
     }
 }
 

@@ -250,6 +250,24 @@ TEST_F(GameFixture, EndlessGoalsRiseByTheSteps) {
     EXPECT_EQ(Stars, 1);
 }
 
+// The fixture's first world has four days: after its last day comes the next world's first, and
+// back again, whatever number of days another world has.
+TEST_F(GameFixture, AWorldHasTheDaysOfItsPack) {
+    AppMode = 1;
+    PlayMode = 0;
+    SelectedDay = 3;
+    G->gameLoop.Load();
+    ASSERT_EQ(LevelIndex, 3);
+    EXPECT_EQ(CareerWorldDays(0), 4);
+    G->gameLoop.NextDay();
+    EXPECT_EQ(WorldIndex, 1);
+    EXPECT_EQ(LevelIndex, 0);
+    G->gameLoop.PreviousDay();
+    EXPECT_EQ(WorldIndex, 0);
+    EXPECT_EQ(LevelIndex, 3);
+    G->gameLoop.Unload();
+}
+
 TEST_F(GameFixture, NextDayPastTheLastWorldReturnsToTheMenus) {
     AppMode = 1;
     WorldIndex = 2;

@@ -171,6 +171,8 @@ TEST(DayPlan, DayValuesAreClampedToWhatADayCanRun) {
              EXPECT_EQ(p.goal, 0);
              EXPECT_EQ(p.expertGoal, 0);
          }},
+        {"negative loss penalty", [](DayRecord& r) { r.lossPenalty = -500; },
+         [](const DayPlan& p) { EXPECT_EQ(p.lossPenalty, 0); }},
         {"expert below goal", [](DayRecord& r) { r.expertGoal = 100; },
          [](const DayPlan& p) {
              EXPECT_EQ(p.goal, 900);
@@ -186,6 +188,39 @@ TEST(DayPlan, DayValuesAreClampedToWhatADayCanRun) {
         c.damage(*r);
         c.check(PlanDay(*r, &corrections));
         EXPECT_GE(corrections, 1);
+    }
+}
+
+// What the game would change or drop is named by its field, so that the level builder can refuse
+// it; a day played as written has no problem.
+TEST(DayPlan, ValuesTheGameWouldChangeAreNamedByTheirField) {
+    struct Case {
+        const char* what;
+        void (*damage)(DayRecord&);
+        const char* field;
+    };
+    const Case cases[] = {
+        {"negative loss penalty", [](DayRecord& r) { r.lossPenalty = -1; }, "lossPenalty: -1"},
+        {"start mood 0", [](DayRecord& r) { r.startMood = 0; }, "startMood: 0"},
+        {"ten tables",
+         [](DayRecord& r) {
+             r.tableCount = 10;
+             for (int i = 2; i < 10; ++i) r.tables[i] = TableRecord{1, 1, 2, {}, 1 + 2 * i, 1};
+         },
+         "tables[9]: table 10"},
+        {"three seats", [](DayRecord& r) { r.tables[1].seats = 3; }, "tables[1].seats: 3"},
+        {"group of 12", [](DayRecord& r) { r.groups[0].people = 12; }, "groups[0].people: 12"},
+        {"group of none", [](DayRecord& r) { r.groups[0].people = 0; }, "groups[0].people: 0"},
+        {"call to a reserve table", [](DayRecord& r) { r.calls[2].table = 2; }, "calls[2].table: 2"},
+        {"call to no table", [](DayRecord& r) { r.calls[0].table = 5; }, "calls[0].table: 5"},
+        {"skin 4", [](DayRecord& r) { r.worldSkin = 4; }, "worldSkin: 4"},
+    };
+    EXPECT_EQ(DayRecordProblem(*sampleDay()), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = sampleDay();
+        c.damage(*r);
+        EXPECT_EQ(DayRecordProblem(*r).rfind(c.field, 0), 0u) << DayRecordProblem(*r);
     }
 }
 

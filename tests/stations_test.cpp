@@ -161,14 +161,15 @@ TEST_F(PodiumTest, RestsThenBecomesReadyWithItsItemsUp) {
     EXPECT_EQ(podium->GetState(), 5);
     EXPECT_EQ(podium->BlinkCount(), 3);
     for (int i = 0; i < CPodium::kLights; ++i) EXPECT_EQ(podium->Light(i).alpha, 0);
-    // The items start off screen and rise, one after the other, to arrive about when ready.
-    EXPECT_EQ(podium->ItemPosition(0).y, 600);
-    EXPECT_DOUBLE_EQ(podium->ItemsStart(), 300 - 460.0 / 3);
-    Steps(*podium, 146);
+    // The items wait just below their places on the stage (never down in the dining room) and
+    // rise, one after the other, to arrive about when ready.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(podium->ItemPosition(i).y, Tuning.podium.posItem[i].y + 40);
+    EXPECT_DOUBLE_EQ(podium->ItemsStart(), 300 - 40.0 / 3);
+    Steps(*podium, 286);
     EXPECT_FALSE(podium->ItemsRising());
     Steps(*podium, 1);
     EXPECT_TRUE(podium->ItemsRising());
-    Steps(*podium, 152);
+    Steps(*podium, 12);
     EXPECT_EQ(podium->GetState(), 5);
     EXPECT_FALSE(podium->targetGlow);
     Steps(*podium, 1);
@@ -212,6 +213,26 @@ TEST_F(PodiumTest, ASongCheersTheQueueAtItsMoodTimeAndEndsInRest) {
     Steps(*podium, 193);
     for (int i = 0; i < CPodium::kLights; ++i) EXPECT_EQ(podium->Light(i).alpha, 0) << i;
     EXPECT_EQ(podium->GetState(), 5);
+}
+
+// The song reaches the whole room: a group at a table cheers up with the queue.
+TEST_F(PodiumTest, ASongCheersTheSeatedGroupsToo) {
+    std::vector<std::unique_ptr<CTable>> tables;
+    tables.push_back(Table(4));
+    CPeople seated(Record(2));
+    seated.PlaceAt(Point2D(100, 500));
+    seated.SetMood(5);
+    seated.Event(0, true);
+    DragState drag;
+    SeatByMouse(seated, *tables[0], drag);
+    ASSERT_EQ(tables[0]->Group(), &seated);
+    queue.SetTables(&tables);
+    auto podium = NewPodium();
+    Steps(*podium, 300);
+    Steps(*podium, 100, true);
+    EXPECT_EQ(QueueMood(0), 6);
+    EXPECT_EQ(seated.Mood(), 6);
+    queue.SetTables(nullptr);
 }
 
 TEST_F(PodiumTest, LeavingTheSongKeepsAGivenBonusAndTheNextFullSongGivesItAgain) {

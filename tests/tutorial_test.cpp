@@ -1,10 +1,10 @@
+#include "game/day/tutorial.h"
 #include "app/globals.h"
 #include "base/app_state.h"
 #include "engine/engine_error.h"
 #include "game/data/level_record.h"
 #include "game/data/tuning.h"
 #include "game/day/level.h"
-#include "game/day/tutorial.h"
 #include "game/model/counters.h"
 #include "menus/game_interface.h"
 #include "menus/hint_panel.h"
@@ -140,8 +140,8 @@ void walk(TutorialFixture& f, const std::vector<WalkRow>& rows) {
         f.step();
         EXPECT_EQ(f.level->hintStep, row.hintAfter);
         for (auto& t : f.level->tables) {
-            const bool expected = std::find(row.lockedTables.begin(), row.lockedTables.end(), t->Number()) !=
-                                  row.lockedTables.end();
+            const bool expected =
+                std::find(row.lockedTables.begin(), row.lockedTables.end(), t->Number()) != row.lockedTables.end();
             EXPECT_EQ(t->locked, expected) << "table " << t->Number();
         }
         EXPECT_EQ(f.level->trash->locked, row.trash) << "trash";
@@ -167,75 +167,73 @@ TEST_F(TutorialFixture, FirstDayWalksThroughEveryHint) {
     ASSERT_NE(first, nullptr);
     using F = TutorialFixture;
     const auto none = [](F&) {};
-    walk(*this,
-         {
-             {"the group is picked up", [&](F& f) { f.level->peopleList->Drag().dragged = first; }, 1, {1}},
-             {"let go outside a table", [](F& f) { f.level->peopleList->Drag().dragged = nullptr; }, 0, {1}},
-             {"picked up again", [&](F& f) { f.level->peopleList->Drag().dragged = first; }, 1, {1}},
-             {"seated at table 2",
-              [](F& f) {
-                  f.level->peopleList->Drag().dragged = nullptr;
-                  f.groupAt(2, kSitOrder);
-              },
-              2,
-              {1}},
-             {"reading still", none, 2, {1}},
-             {"waves to order", [](F& f) { f.groupAt(2, kSitWave); }, 3, {1}},
-             {"order taken", [](F& f) { f.hands(kItemOrder, kItemNone); }, 4, {1}},
-             {"order handed in", [](F& f) { f.hands(kItemNone, kItemNone); }, 5, {1}},
-             {"the dish is ready", [](F& f) { f.dishReady(true); }, 6, {1}},
-             {"the dish is taken", [](F& f) { f.hands(kItemFood, kItemNone); }, 7, {1}, true},
-             {"the dish is served",
-              [](F& f) {
-                  f.hands(kItemNone, kItemNone);
-                  f.dishReady(false);
-                  f.groupAt(2, kSitEat);
-              },
-              8,
-              {1}},
-             {"waves to pay", [](F& f) { f.groupAt(2, kSitWave); }, 9, {1}},
-             {"paid", [](F& f) { f.groupAt(2, kLeaveHappy); }, 10, {1, 2}},
-             {"still leaving", none, 10, {1, 2}},
-             {"gone, then the pause",
-              [](F& f) {
-                  f.groupAt(2, -1);
-                  f.level->hintTimer = 1;
-              },
-              11,
-              {1}},
-             {"plates taken", [](F& f) { f.hands(kItemDirtyPlate, kItemNone); }, 12, {1, 2}},
-             {"plates in the bin", [](F& f) { f.hands(kItemNone, kItemNone); }, 13, {}},
-         });
+    walk(*this, {
+                    {"the group is picked up", [&](F& f) { f.level->peopleList->Drag().dragged = first; }, 1, {1}},
+                    {"let go outside a table", [](F& f) { f.level->peopleList->Drag().dragged = nullptr; }, 0, {1}},
+                    {"picked up again", [&](F& f) { f.level->peopleList->Drag().dragged = first; }, 1, {1}},
+                    {"seated at table 2",
+                     [](F& f) {
+                         f.level->peopleList->Drag().dragged = nullptr;
+                         f.groupAt(2, kSitOrder);
+                     },
+                     2,
+                     {1}},
+                    {"reading still", none, 2, {1}},
+                    {"waves to order", [](F& f) { f.groupAt(2, kSitWave); }, 3, {1}},
+                    {"order taken", [](F& f) { f.hands(kItemOrder, kItemNone); }, 4, {1}},
+                    {"order handed in", [](F& f) { f.hands(kItemNone, kItemNone); }, 5, {1}},
+                    {"the dish is ready", [](F& f) { f.dishReady(true); }, 6, {1}},
+                    {"the dish is taken", [](F& f) { f.hands(kItemFood, kItemNone); }, 7, {1}, true},
+                    {"the dish is served",
+                     [](F& f) {
+                         f.hands(kItemNone, kItemNone);
+                         f.dishReady(false);
+                         f.groupAt(2, kSitEat);
+                     },
+                     8,
+                     {1}},
+                    {"waves to pay", [](F& f) { f.groupAt(2, kSitWave); }, 9, {1}},
+                    {"paid", [](F& f) { f.groupAt(2, kLeaveHappy); }, 10, {1, 2}},
+                    {"still leaving", none, 10, {1, 2}},
+                    {"gone, then the pause",
+                     [](F& f) {
+                         f.groupAt(2, -1);
+                         f.level->hintTimer = 1;
+                     },
+                     11,
+                     {1}},
+                    {"plates taken", [](F& f) { f.hands(kItemDirtyPlate, kItemNone); }, 12, {1, 2}},
+                    {"plates in the bin", [](F& f) { f.hands(kItemNone, kItemNone); }, 13, {}},
+                });
     EXPECT_TRUE(level->peopleList->Open()) << "the next guests may come in";
     runUntilQueued(1);
-    walk(*this,
-         {
-             {"a group stands in the queue", [](F&) {}, 14, {}, false, true},
-             {"table 2 taken", [](F& f) { f.groupAt(2, kSitOrder); }, 14, {2}, false, true},
-             {"table 1 taken", [](F& f) { f.groupAt(1, kSitOrder); }, 15, {1}, false, true},
-             {"order of table 2", [](F& f) { f.hands(kItemOrder, kItemNone); }, 16, {}, false, true},
-             {"order of table 1", [](F& f) { f.hands(kItemOrder, kItemOrder); }, 17, {}, false, false, true},
-             {"a dish is ready", [](F& f) { f.dishReady(true); }, 18, {1, 2}, true},
-             {"one dish taken", [](F& f) { f.hands(kItemFood, kItemNone); }, 18, {1, 2}, true},
-             {"both dishes taken", [](F& f) { f.hands(kItemFood, kItemFood); }, 19, {}, true},
-             {"both served",
-              [](F& f) {
-                  f.hands(kItemNone, kItemNone);
-                  f.groupAt(1, kSitEat);
-                  f.groupAt(2, kSitEat);
-              },
-              20,
-              {},
-              true},
-             {"table 1 waves", [](F& f) { f.groupAt(1, kSitWave); }, 20, {1}, true},
-             {"table 2 waves", [](F& f) { f.groupAt(2, kSitWave); }, 21, {}, true},
-             {"table 2 pays", [](F& f) { f.groupAt(2, kLeaveHappy); }, 21, {2}, true},
-             {"table 2 has left", [](F& f) { f.groupAt(2, -1); }, 21, {2}, true},
-             {"table 1 pays", [](F& f) { f.groupAt(1, kLeaveHappy); }, 22, {}, true},
-             {"one plate", [](F& f) { f.hands(kItemDirtyPlate, kItemNone); }, 22, {}, true},
-             {"both plates", [](F& f) { f.hands(kItemDirtyPlate, kItemDirtyPlate); }, 23, {}},
-             {"the last hint stays", [](F& f) { f.hands(kItemNone, kItemNone); }, 23, {}},
-         });
+    walk(*this, {
+                    {"a group stands in the queue", [](F&) {}, 14, {}, false, true},
+                    {"table 2 taken", [](F& f) { f.groupAt(2, kSitOrder); }, 14, {2}, false, true},
+                    {"table 1 taken", [](F& f) { f.groupAt(1, kSitOrder); }, 15, {1}, false, true},
+                    {"order of table 2", [](F& f) { f.hands(kItemOrder, kItemNone); }, 16, {}, false, true},
+                    {"order of table 1", [](F& f) { f.hands(kItemOrder, kItemOrder); }, 17, {}, false, false, true},
+                    {"a dish is ready", [](F& f) { f.dishReady(true); }, 18, {1, 2}, true},
+                    {"one dish taken", [](F& f) { f.hands(kItemFood, kItemNone); }, 18, {1, 2}, true},
+                    {"both dishes taken", [](F& f) { f.hands(kItemFood, kItemFood); }, 19, {}, true},
+                    {"both served",
+                     [](F& f) {
+                         f.hands(kItemNone, kItemNone);
+                         f.groupAt(1, kSitEat);
+                         f.groupAt(2, kSitEat);
+                     },
+                     20,
+                     {},
+                     true},
+                    {"table 1 waves", [](F& f) { f.groupAt(1, kSitWave); }, 20, {1}, true},
+                    {"table 2 waves", [](F& f) { f.groupAt(2, kSitWave); }, 21, {}, true},
+                    {"table 2 pays", [](F& f) { f.groupAt(2, kLeaveHappy); }, 21, {2}, true},
+                    {"table 2 has left", [](F& f) { f.groupAt(2, -1); }, 21, {2}, true},
+                    {"table 1 pays", [](F& f) { f.groupAt(1, kLeaveHappy); }, 22, {}, true},
+                    {"one plate", [](F& f) { f.hands(kItemDirtyPlate, kItemNone); }, 22, {}, true},
+                    {"both plates", [](F& f) { f.hands(kItemDirtyPlate, kItemDirtyPlate); }, 23, {}},
+                    {"the last hint stays", [](F& f) { f.hands(kItemNone, kItemNone); }, 23, {}},
+                });
 }
 
 TEST_F(TutorialFixture, ClosedHintIsShownAgainAtOnceButNotWhileARestartIsPending) {
@@ -333,20 +331,31 @@ TEST_F(TutorialFixture, PodiumHintWaitsForTheLastSecondsAndASong) {
     EXPECT_EQ(level->hintStep, 0);
 }
 
-TEST_F(TutorialFixture, PhoneDayShowsTheBookedTableThenEnds) {
+TEST_F(TutorialFixture, PhoneDayShowsTheBookedTableOnceTheCallIsOver) {
     startDay(11);
+    const double ringTime = Tuning.phone.ringTime;
+    Tuning.phone.ringTime = 1000;  // this data folder has no phone tuning: the call rings long enough
     for (int i = 0; i < 3000 && level->hintStep < 0; ++i) level->Update();
     ASSERT_EQ(level->hintStep, 0) << "the phone rang";
-    // Every table is free and two groups queue: the booked table's hint follows.
+    // Guests queue while the phone rings and while the call is answered: the phone's card stays.
     ASSERT_EQ(level->peopleList->CountGroups(), 2);
     step();
+    EXPECT_EQ(level->hintStep, 0);
+    level->phone->SetState(13);
+    step();
+    EXPECT_EQ(level->hintStep, 0);
+    // The call is over and has booked table 2: the card on seating the VIP group follows.
+    level->phone->SetState(5);
+    ASSERT_TRUE(table(2).Vip());
+    step();
     EXPECT_EQ(level->hintStep, 1);
-    table(2).SetVip(true);
+    EXPECT_EQ(CurrentTutorialAsk(*level), TutorialAsk::kSeatVip);
     step();
     EXPECT_EQ(level->hintStep, 1);
     table(2).SetVip(false);
     step();
     EXPECT_EQ(level->hintStep, 2);
+    Tuning.phone.ringTime = ringTime;
 }
 
 TEST_F(TutorialFixture, MissedCallWithNobodyQueuingSkipsTheSecondHint) {

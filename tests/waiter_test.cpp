@@ -3,6 +3,7 @@
 #include "game/staff/waiter.h"
 #include "base/log.h"
 #include "customer_fixture.h"
+#include "game/calls/drive.h"
 #include "game/calls/phone.h"
 #include "game/data/tuning_anims.h"
 #include "game/kitchen/kitchen.h"
@@ -557,6 +558,52 @@ TEST_F(WaiterTest, FoodForGuestsWhoLeftFadesOutOfTheHand) {
     EXPECT_EQ(steps, 43);  // 255 / 6 per tick
     EXPECT_FALSE(table.targetGlow);
     EXPECT_EQ(waiter->FoodRuns(), 0);
+}
+
+// A dish promised to guests who leave before it is fetched: the promise is taken back, so the
+// run is free for the next dish and nothing glows for guests who are gone.
+TEST_F(WaiterTest, APromiseToGuestsWhoLeaveBeforeThePickUpIsTakenBack) {
+    struct Case {
+        const char* who;
+        bool car;
+    };
+    for (const Case& c : {Case{"the group leaves", false}, Case{"the car leaves", true}}) {
+        SCOPED_TRACE(c.who);
+        tables.clear();
+        RenewWaiter();
+        CTable& table = AddTable(1);
+        Wants(table, kServeFood);
+        Tuning.drive.timeWaitOrder = Tuning.drive.timeWaitFood = 5;
+        Tuning.drive.speedDriveUpCar = 50;
+        CDrive drive;
+        drive.SetEnabled(true);
+        drive.ScheduleCar(1);
+        for (int i = 0; i < 500 && !drive.CarAtWindow(); ++i) drive.Update();
+        ASSERT_TRUE(drive.CarAtWindow());
+        drive.SetState(kServeNothing);  // the order is taken: the car waits for its dish
+        waiter->SetDrive(&drive);
+        waiter->PutInHand(0, kItemDrink, 0, 1);  // one hand free: one dish can be promised
+        cPlace& place = kitchen->Place(0);
+        place.PutDish(c.car ? CDrive::kDriveNumber : 1);
+        waiter->AddTask(&place);
+        waiter->Update();
+        ASSERT_EQ(waiter->FoodRuns(), 1);
+        ASSERT_TRUE(c.car ? drive.targetGlow : table.targetGlow);
+        if (c.car) {
+            for (int i = 0; i < 100 && drive.CarAtWindow(); ++i) drive.Update();
+            ASSERT_FALSE(drive.CarAtWindow());
+        } else {
+            table.Group()->Event(kLeaveAngry);
+        }
+        place.Withdraw();
+        waiter->Update();
+        EXPECT_FALSE(table.targetGlow);
+        EXPECT_FALSE(drive.targetGlow);
+        EXPECT_EQ(waiter->FoodRuns(), 0);
+        waiter->SetDrive(nullptr);
+        kitchen = std::make_unique<CKitchen>();
+        RenewWaiter();
+    }
 }
 
 TEST_F(WaiterTest, AfterALongWalkTheWaiterRestsOnce) {

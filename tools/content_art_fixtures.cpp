@@ -1,8 +1,9 @@
 // The fixtures of world 1 that the waiter serves: the trash bin, the order board, the drink and
 // snack stations, the kitchen's refrigerator door and pot. Each clickable one has an active
 // sheet: the same picture with a rim of light (frame 0 wanted, frame 1 hovered). Worlds 2 and 3
-// have their own bin and board in their colours (a black city bin and a dark board in the
-// bistro, a navy bin and board in the grand room); the other fixtures are world 1's.
+// have their own bin, board, fridge and pot in their colours (a black city bin, a dark board, a
+// cream fridge and a copper pot in the bistro; navy, a dark fridge and red enamel in the grand
+// room); the stations are world 1's.
 #include <cairo.h>
 
 #include <algorithm>
@@ -230,7 +231,7 @@ void drawSnackStation(cairo_t* cr, const Frame& f) {
 
 // The refrigerator's door, hinged on the left: closed on frame 0, swinging open over the
 // frames to show the lit inside with its shelves.
-void drawFridgeDoor(cairo_t* cr, const Frame& f) {
+void drawFridgeDoor(cairo_t* cr, const Frame& f, Rgb body) {
     const double open = f.count > 1 ? double(f.index) / (f.count - 1) : 0;
     const double x0 = 2, y0 = 2, w = f.w - 4, h = f.h - 4;
     if (open > 0) {  // the inside
@@ -251,7 +252,7 @@ void drawFridgeDoor(cairo_t* cr, const Frame& f) {
     // The door seen at an angle: narrower as it swings towards the viewer's left.
     const double dw = w * (1 - open * 0.78);
     roundRect(cr, x0, y0, dw, h, 4);
-    paint(cr, open > 0 ? shade(kSteel, 0.92) : kSteel, y0, y0 + h, 1.8);
+    paint(cr, open > 0 ? shade(body, 0.92) : body, y0, y0 + h, 1.8);
     if (dw > 10) {
         cairo_move_to(cr, x0 + 2, y0 + h * 0.32), cairo_line_to(cr, x0 + dw - 2, y0 + h * 0.32);  // freezer line
         inkLine(cr, 1.2);
@@ -270,7 +271,7 @@ void drawFridgeDoor(cairo_t* cr, const Frame& f) {
 }
 
 // A big soup pot on the burner, bubbling with steam rising and the lid rattling.
-void drawPot(cairo_t* cr, const Frame& f) {
+void drawPot(cairo_t* cr, const Frame& f, Rgb metal) {
     const double cx = f.w / 2, t = f.phase() * 2 * M_PI;
     glow(cr, cx, 40, 4, 20, {1.0, 0.45, 0.15}, 0.55);  // the flame under it
     for (int i = 0; i < 6; ++i) {
@@ -279,7 +280,7 @@ void drawPot(cairo_t* cr, const Frame& f) {
         set(cr, {0.35, 0.55, 1.0}, 0.8), cairo_fill(cr);
     }
     roundRect(cr, cx - 16, 22, 32, 18, 5);  // the pot
-    paint(cr, {0.72, 0.74, 0.78}, 22, 40);
+    paint(cr, metal, 22, 40);
     for (int s : {-1, 1}) {  // handles
         roundRect(cr, cx + s * 18 - 3, 25, 6, 4, 2);
         paint(cr, {0.25, 0.25, 0.28}, 25, 29, 1.2);
@@ -290,7 +291,7 @@ void drawPot(cairo_t* cr, const Frame& f) {
     cairo_translate(cr, cx, 22 - std::fabs(rattle));
     cairo_rotate(cr, rattle * 0.04);
     ellipse(cr, 0, 0, 17, 5.5);  // the lid
-    paint(cr, {0.80, 0.82, 0.86}, -5, 5, 1.6);
+    paint(cr, shade(metal, 1.1), -5, 5, 1.6);
     ellipse(cr, 0, -1, 3.5, 2);
     flat(cr, {0.25, 0.25, 0.28}, 1);
     cairo_restore(cr);
@@ -324,8 +325,16 @@ void addFixtureArt(ArtList& list, const ArtContext&) {
                     activeLook([](cairo_t* cr, const Frame& f) { drawDrinkStation(cr, f, 1, false); })});
     list.push_back({kWorld + "snack_station/snack_station.dds", snack});
     list.push_back({kWorld + "snack_station/snack_active.dds", activeLook(snack)});
-    list.push_back({kWorld + "kitchen/refr_door.dds", drawFridgeDoor});
-    list.push_back({kWorld + "kitchen/pot.dds", drawPot});
+    // The kitchen of each world: a steel fridge and pot, a cream fridge and a copper pot in the
+    // bistro, a dark fridge and a red enamel pot in the grand room.
+    const Rgb fridges[3] = {kSteel, {0.93, 0.88, 0.74}, {0.42, 0.46, 0.54}};
+    const Rgb pots[3] = {{0.72, 0.74, 0.78}, {0.82, 0.50, 0.30}, {0.72, 0.20, 0.18}};
+    for (int w = 0; w < 3; ++w) {
+        const std::string world = "data/game/worlds/" + std::to_string(w + 1) + "/";
+        list.push_back({world + "kitchen/refr_door.dds",
+                        [b = fridges[w]](cairo_t* cr, const Frame& f) { drawFridgeDoor(cr, f, b); }});
+        list.push_back({world + "kitchen/pot.dds", [m = pots[w]](cairo_t* cr, const Frame& f) { drawPot(cr, f, m); }});
+    }
 }
 
 }  // namespace content::art

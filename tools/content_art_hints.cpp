@@ -77,7 +77,7 @@ const std::vector<HintCard>& hintCards() {
         {1, 4, Icon::kPlates, {"Clear all", "the tables."}},
         {1, 5, Icon::kStar, {"The stations are open", "again. Good luck!"}},
         {2, 0, Icon::kHeart, {"Watch the hearts:", "happy guests tip more."}},
-        {3, 0, Icon::kCar, {"A car at the window!", "Click it to take the order."}},
+        {3, 0, Icon::kCar, {"A car! Click the window", "to take the order, then", "bring the dish back there."}},
         {4, 0, Icon::kSong, {"Guests getting restless?", "Sing for them on the stage."}},
         {5, 0, Icon::kPhone, {"The phone rings! Answer", "it to book a VIP table."}},
         {5, 1, Icon::kVip, {"Seat the VIP group", "at the reserved table."}},

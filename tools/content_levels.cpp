@@ -187,8 +187,11 @@ void expandGroups(DayPlan& d, int pack) {
             p.arrival = at;
             p.size = std::min(rnd.range(g.sizeLow, g.sizeHigh), biggest);
             // Friends often dress alike: each figure keeps the colour of the one before it half the time.
+            // No colours: everybody in plain clothes (no chair colour to match).
             for (int k = 0; k < p.size; ++k)
-                p.colours.push_back(k > 0 && rnd.range(0, 1) ? p.colours.back() : rnd.range(1, std::max(1, g.colours)));
+                p.colours.push_back(g.colours == 0             ? 0
+                                    : k > 0 && rnd.range(0, 1) ? p.colours.back()
+                                                               : rnd.range(1, g.colours));
             if (d.snack && rnd.range(1, 100) <= g.snackPercent) {
                 if (rnd.range(0, 1))
                     p.menuWish = 2;

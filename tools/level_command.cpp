@@ -1,6 +1,8 @@
 // tumblewick-tool level: show the days of a level pack as JSON and build packs from such files.
 //   level dump PACK [INDEX]        every day (a JSON array) or the one day INDEX (a JSON object)
-//   level build OUT.qlp DAY.json...  one day per file, in order
+//   level build OUT.qlp DAY.json...  one day per file, in order; a value the game would change
+//                                    or drop is refused with its file, day and field
+#include "game/data/day_plan.h"
 #include "game/data/json_value.h"
 #include "game/data/level_json.h"
 #include "game/data/level_record.h"
@@ -66,6 +68,9 @@ int build(const std::vector<std::string>& args) {
         if (!parsed.value) return fail(args[i] + ": " + parsed.error);
         std::string error;
         if (!DayRecordFromJson(*parsed.value, records[i - 2], error)) return fail(args[i] + ": " + error);
+        // The game would change or drop this value on loading: the author hears it now.
+        const std::string problem = DayRecordProblem(records[i - 2]);
+        if (!problem.empty()) return fail(args[i] + ": day " + std::to_string(i - 2) + ": " + problem);
     }
     // Content files: written with the usual permissions (the user's umask), not as private saves.
     const std::string pack = BuildLevelPack(records);

@@ -148,7 +148,7 @@ bool cLCPanel::Disappeared(double dt) {
     if (SceneFade > 0) return false;
     SceneFade = 0;
     ComicNumber = 0;
-    if (finishedLevel_ == kDaysPerWorld - 1 && ElementShown("ButtonContinue")) {
+    if (finishedLevel_ == CareerWorldDays(finishedWorld_) - 1 && ElementShown("ButtonContinue")) {
         ComicNumber = finishedWorld_ + 2;
         if (ComicNumber == 4) HighScoreRequest = DropSavedDayRequest = true;
     }

@@ -278,8 +278,8 @@ void CDrive::DrawInFrontOfBackground() {
         if (laneMoving_[lane]) DrawPicture(kStreetCarPictures[laneVariant_[lane]], Point2D(laneX_[lane], lanes[lane]));
     if (!enabled_) return;
     if (carPhase_ != kNoCar) DrawCar();
-    const uint32_t colour = FadeColour(alpha);
-    if (hovered || targetGlow)
+    const uint32_t colour = ObjectColour(*this);
+    if ((hovered || targetGlow) && !locked)
         DrawAnimation(windowActivePicture_, Anims.driveWindowActive, position, colour);
     else
         DrawPicture(windowPicture_, position, colour);

@@ -11,6 +11,7 @@
 #include "platform/ini.h"
 #include "resources/resource_manager.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -23,6 +24,11 @@ const char* const kPosePictures[kPoseCount] = {
     "stand/stand", "stand/angry", "stand/angry2", "stand/hello", "stand/to_angry", "stand/to_happy", "sit/sit",
     "sit/order",   "sit/hello",   "sit/eat",      "sit/drink",   "sit/hello",      "sit/to_angry",   "sit/to_happy"};
 const char* const kFigureFolders[4] = {"girl1", "man1", "girl2", "man2"};
+// The walking feet of each picture set: a cycle of steps (the tall man takes one more).
+constexpr int kFootFrames[4] = {6, 6, 6, 7};
+constexpr int kMaxFootFrames = 7;
+constexpr double kTicksPerStep = 6.0;  // ticks a frame of the walking feet shows
+constexpr double kWalkBob = 2.0;       // pixels the body rises between two steps
 
 constexpr double kStartDelayStep = 5.0;  // per tick, for the fade-in and the walk away
 constexpr double kLeaveDistance = 400.0;
@@ -43,7 +49,7 @@ int pictureSet(int type) { return type >= 0 && type < 4 ? type : 1; }
 struct PosePaths {
     std::string body[4][kPoseCount][2];
     std::string sitGlow[4][2];
-    std::string foot[4];
+    std::string foot[4][kMaxFootFrames];
     PosePaths() {
         for (int s = 0; s < 4; ++s) {
             const std::string base = std::string("data/game/characters/") + kFigureFolders[s] + "/";
@@ -53,7 +59,7 @@ struct PosePaths {
             }
             sitGlow[s][0] = base + "sit/sit_glow.dds";
             sitGlow[s][1] = base + "sit/sit_mask_glow.dds";
-            foot[s] = base + "foot/foot_0.dds";
+            for (int i = 0; i < kFootFrames[s]; ++i) foot[s][i] = base + "foot/foot_" + std::to_string(i) + ".dds";
         }
     }
 };
@@ -180,12 +186,14 @@ void CHuman::Step(int fallbackPose) {
     AdvancePose(fallbackPose);
 }
 
+// An idle pose gives way at once to a pose queued behind it: a served group starts eating and a
+// change of mood shows as it happens, not after the idle pose's random time.
 void CHuman::AdvancePose(int fallbackPose) {
     bool ready;
     if (pose == kStandHello)
         ready = true;
     else if (IdlePose(pose))
-        ready = poseTimer <= 0;
+        ready = poseTimer <= 0 || queuedPoses > 0;
     else
         ready = poseDone && poseTimer <= 0;
     if (!ready) return;
@@ -226,18 +234,23 @@ void CHuman::DrawBody(double x, double y, uint32_t alphaBits) {
         AnimBitmap* glowMask = Services->resources.getAnimBitmap(paths.sitGlow[set][1]);
         if (glowBody && glowMask) drawAnimAdd(Services->render, *glowBody, glow, *glowMask, x, y, options);
     }
-    if (leaving) {
-        if (Bitmap* feet = Services->resources.getBitmap(paths.foot[set])) {
-            SpriteOptions footOptions;
-            footOptions.centred = true;
-            footOptions.colour = alphaBits | 0x00FFFFFFu;
-            Services->render.drawSprite(*feet, x + Tuning.people.offsetHeadOfFoot.x,
-                                        y + Tuning.people.offsetHeadOfFoot.y, footOptions);
-        }
-    }
     AnimBitmap* body = Services->resources.getAnimBitmap(paths.body[set][shownPose][0]);
     AnimBitmap* mask = Services->resources.getAnimBitmap(paths.body[set][shownPose][1]);
-    if (!body || !mask) return;
-    AnimDesc desc = leaving ? animations.pose[kStand] : bodyAnim;
-    drawAnimAdd(Services->render, *body, desc, *mask, x, y, options);
+    if (!leaving) {
+        if (body && mask) drawAnimAdd(Services->render, *body, bodyAnim, *mask, x, y, options);
+        return;
+    }
+    // Walking away: the body rises and falls with each step and the stepping feet are drawn
+    // over its standing ones.
+    const double walked = (kLeaveDistance - leaveTimer) / kStartDelayStep;
+    const int step = static_cast<int>(walked / kTicksPerStep) % kFootFrames[set];
+    const double bob = kWalkBob * std::fabs(std::sin(M_PI * 2 * step / kFootFrames[set]));
+    if (body && mask) drawAnimAdd(Services->render, *body, animations.pose[kStand], *mask, x, y - bob, options);
+    if (Bitmap* feet = Services->resources.getBitmap(paths.foot[set][step])) {
+        SpriteOptions footOptions;
+        footOptions.centred = true;
+        footOptions.colour = alphaBits | 0x00FFFFFFu;
+        Services->render.drawSprite(*feet, x + Tuning.people.offsetHeadOfFoot.x, y + Tuning.people.offsetHeadOfFoot.y,
+                                    footOptions);
+    }
 }

@@ -133,9 +133,9 @@ void CPeople::Reaction(int pose, bool now) {
     EnterState(pose);
 }
 
-void CPeople::SetTableState(int tableState, bool withNumber, int newCount) {
+void CPeople::SetTableState(TableState tableState, bool withNumber, int newCount) {
     if (!table) return;
-    table->SetState(tableState);
+    table->SetState(static_cast<int>(tableState));
     if (withNumber) table->SetTableNumber(table->Number());
     table->SetCount(newCount);
 }
@@ -176,7 +176,7 @@ void CPeople::Event(int n, bool now) {
         case kSitSnack:
             phase = kSnackWait;
             if (state == kSitSnack) break;
-            SetTableState(11, false, mood);
+            SetTableState(TableState::kSnackWanted, false, mood);
             quickWindow = Timing().incMoodSnack;
             GiveFigures(kSitSnack, now);
             EnterState(kSitSnack);
@@ -244,7 +244,7 @@ void CPeople::ReturnFromSnack(bool now) {
     EnterState(resumeState);
     phase = resumePhase;
     phaseTimer = resumeTimer;
-    if (table) table->SetState(10);
+    if (table) table->Become(TableState::kWaiting);
 }
 
 void CPeople::LeaveAngry() {
@@ -290,14 +290,14 @@ void CPeople::RunPhaseTimer() {
             RestartTimer();
             menuWishRunning = false;
             Event(kSitWave);
-            SetTableState(4, true, 1);
+            SetTableState(TableState::kOrderToTake, true, 1);
             play("people_menu_down");
             break;
         case kEat:
             RestartTimer();
             mealWishRunning = false;
             Event(kSitWave);
-            SetTableState(12, true, mood);
+            SetTableState(TableState::kBillToPay, true, mood);
             break;
         case kSnackWait:
             if (resumeState == kSitOrder) mealSnackWish = true;
@@ -545,7 +545,7 @@ void CPeople::Drop() {
     target->SetGroup(this);
     if (vip) target->SetVip(false);
     table = target;
-    target->SetState(10);
+    target->Become(TableState::kWaiting);
     int matches = 0;
     for (CHuman& f : figures)
         if (target->SeatCustomer(f.seat, f.colour)) ++matches;

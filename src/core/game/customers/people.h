@@ -8,6 +8,7 @@
 #include <vector>
 
 class CTable;
+enum class TableState : int;
 class CPeople;
 
 enum GroupPhase : int { kQueueWait = 0, kSeatWait = 1, kReadMenu = 2, kEat = 3, kSnackWait = 4 };
@@ -122,7 +123,7 @@ private:
     void LeaveHappy();
     void ReturnFromSnack(bool now);
     void Drink();
-    void SetTableState(int tableState, bool withNumber, int newCount);
+    void SetTableState(TableState tableState, bool withNumber, int newCount);
     void DrawBadge(Point2D at);
     void DrawFigures(bool back, bool front);
     Point2D BadgeOffset() const;

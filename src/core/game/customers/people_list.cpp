@@ -270,6 +270,18 @@ void CPeopleList::RefillEndless() {
 
 // ---- crowd reaction ------------------------------------------------------------------------
 
+void CPeopleList::CheerSeated(int delta) {
+    if (!tables_) return;
+    for (auto& table : *tables_) {
+        CPeople* group = table->Group();
+        if (!group || group->Vip() || group->GetState() >= kLeaveAngry) continue;
+        group->SetMood(group->Mood() + delta);
+        if (group->GetState() != kSit) continue;
+        group->Event(kSitToHappy, true);
+        group->Event(kSit);
+    }
+}
+
 void CPeopleList::ChangeMood(int delta, bool silent) {
     int counted = 0;
     for (auto& place : places_) {

@@ -46,6 +46,8 @@ public:
     }
     // The crowd reaction of the podium's song (+) and of the debug keys (silent).
     void ChangeMood(int delta, bool silent);
+    // The seated groups (no VIP, none leaving) gain the mood too; those sitting idle cheer.
+    void CheerSeated(int delta);
     bool IsEmpty() const;
     int CountGroups() const;
     void FreePlace(int index);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -109,7 +110,68 @@ void planGroups(const DayRecord& r, DayPlan& plan, int& corrections) {
     }
 }
 
+std::string range(const std::string& field, long long value, long long low, long long high) {
+    if (value >= low && value <= high) return {};
+    return field + ": " + std::to_string(value) + " is not within " + std::to_string(low) + ".." + std::to_string(high);
+}
+
+std::string tableProblem(const TableRecord& t, int index) {
+    const std::string field = "tables[" + std::to_string(index) + "]";
+    if (t.placed > 1) return {};
+    if (index + 1 > kMaxTableNumber)
+        return field + ": table " + std::to_string(index + 1) + " (tables are numbered 1 to " +
+               std::to_string(kMaxTableNumber) + ")";
+    if (t.seats != 2 && t.seats != 4 && t.seats != 6)
+        return field + ".seats: " + std::to_string(t.seats) + " (tables seat 2, 4 or 6)";
+    if (!CellInsideGrid(GridCell(t.column, t.row)))
+        return field + ": cell " + std::to_string(t.column) + "," + std::to_string(t.row) + " is outside the grid";
+    for (int s = 0; s < kTableSeatColours; ++s)
+        if (auto p = range(field + ".colours[" + std::to_string(s) + "]", t.colours[s], 0, kMaxColour); !p.empty())
+            return p;
+    return {};
+}
+
+std::string groupProblem(const GroupRecord& g, int index) {
+    const std::string field = "groups[" + std::to_string(index) + "]";
+    if (auto p = range(field + ".people", g.people, 1, kGroupPeople); !p.empty()) return p;
+    for (int i = 0; i < g.people; ++i) {
+        const std::string person = "[" + std::to_string(i) + "]";
+        if (auto p = range(field + ".types" + person, g.types[i], 0, kMaxCustomerType); !p.empty()) return p;
+        if (auto p = range(field + ".colours" + person, g.colours[i], 0, kMaxColour); !p.empty()) return p;
+    }
+    return {};
+}
+
+bool placesTable(const DayRecord& r, int number) {
+    return number >= 1 && number <= std::min<int>(r.tableCount, kRecordTables) && r.tables[number - 1].placed == 1 &&
+           tableProblem(r.tables[number - 1], number - 1).empty();
+}
+
 }  // namespace
+
+std::string DayRecordProblem(const DayRecord& r) {
+    if (auto p = range("worldSkin", r.worldSkin, 1, kWorldSkins); !p.empty()) return p;
+    if (!std::isfinite(r.pace) || r.pace < kMinPace || r.pace > kMaxPace)
+        return "pace: " + std::to_string(r.pace) + " is not within 1..100";
+    if (auto p = range("daySeconds", r.daySeconds, 1, kMaxDaySeconds); !p.empty()) return p;
+    if (auto p = range("goal", r.goal, 0, INT32_MAX); !p.empty()) return p;
+    if (auto p = range("expertGoal", r.expertGoal, std::max(r.goal, 0), INT32_MAX); !p.empty()) return p;
+    if (auto p = range("lossPenalty", r.lossPenalty, 0, INT32_MAX); !p.empty()) return p;
+    if (auto p = range("startMood", r.startMood, 1, 9); !p.empty()) return p;
+    if (auto p = range("tableCount", r.tableCount, 0, kRecordTables); !p.empty()) return p;
+    for (int i = 0; i < r.tableCount; ++i)
+        if (auto p = tableProblem(r.tables[i], i); !p.empty()) return p;
+    if (auto p = range("groupCount", r.groupCount, 0, kRecordGroups); !p.empty()) return p;
+    for (int i = 0; i < r.groupCount; ++i)
+        if (auto p = groupProblem(r.groups[i], i); !p.empty()) return p;
+    for (int i = 0; i < kRecordCalls; ++i) {
+        const CallRecord& c = r.calls[i];
+        if (c.size != 0 && !placesTable(r, c.table))
+            return "calls[" + std::to_string(i) + "].table: " + std::to_string(c.table) +
+                   " is not a table the day places";
+    }
+    return {};
+}
 
 DayPlan PlanDay(const DayRecord& r, int* correctionsOut) {
     int corrections = 0;
@@ -118,7 +180,7 @@ DayPlan PlanDay(const DayRecord& r, int* correctionsOut) {
     plan.pace = clampPace(r.pace, corrections);
     plan.daySeconds = clampLogged(r.daySeconds, 1, kMaxDaySeconds, "day length in seconds", corrections);
     planGoals(r, plan, corrections);
-    plan.lossPenalty = r.lossPenalty;
+    plan.lossPenalty = clampLogged(r.lossPenalty, 0, INT32_MAX, "loss penalty", corrections);
     plan.hasPodium = r.hasPodium != 0;
     plan.hasDrinkStation = r.hasDrinkStation != 0;
     plan.hasSnackStation = r.hasSnackStation != 0;

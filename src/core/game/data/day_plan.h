@@ -4,6 +4,7 @@
 #include "game/data/level_record.h"
 #include "game/model/geometry.h"
 
+#include <string>
 #include <vector>
 
 inline constexpr int kMaxTableNumber = 9;  // badge pictures exist for tables 1 to 9
@@ -53,3 +54,7 @@ struct DayPlan {
 
 // Builds the plan; `corrections` counts the values that had to be changed or skipped.
 DayPlan PlanDay(const DayRecord& record, int* corrections = nullptr);
+
+// The first value of the record that PlanDay would have to change or drop, as "field: reason"
+// (empty when the record is played as written). Authors get this instead of a silent correction.
+std::string DayRecordProblem(const DayRecord& record);

@@ -8,9 +8,13 @@
 #include "engine/render.h"
 #include "engine/timer.h"
 #include "game/data/init_game.h"
+#include "game/data/tuning.h"
 #include "game/model/counters.h"
 #include "game/model/game_services.h"
 #include "game/model/random.h"
+#include "resources/resource_manager.h"
+
+#include <algorithm>
 
 CGameParticles* GameParticles = nullptr;
 
@@ -27,6 +31,11 @@ CGameLoop::~CGameLoop() {
     GameParticles = nullptr;
     logWrite("release\n");
     logWrite("end destructor\n");
+}
+
+int CareerWorldDays(int world) {
+    const int records = Services->resources.getLevelCount(LevelPackPath(false, world));
+    return records > 0 ? std::min(records, kDaysPerWorld) : kDaysPerWorld;
 }
 
 int CGameLoop::Load() {
@@ -229,6 +238,8 @@ void CGameLoop::CareerEndCheck() {
         }
         logWrite("Tables: %d served, %d lost (%d of them in the queue), %d seated; cars: %d served, %d lost\n",
                  TablesServed, TablesLost, GroupsLostWaiting, GroupsSeated, CarsServed, CarsLost);
+        if (level)
+            logWrite("Quiet: at most %.0f seconds with nothing to do\n", level->LongestQuietTicks() / kTicksPerSecond);
         OnDayEnded(passed);
     }
     if (ContinueRequest) {
@@ -248,7 +259,7 @@ void CGameLoop::OnDayEnded(bool passed) {
     if (passed) ++DaysPassed;
     if (daysToPlay_ <= 0) return;
     // A passed last day of a world is followed by its story: the run goes on until it closes.
-    const bool storyFollows = PlayMode == 0 && passed && LevelIndex == kDaysPerWorld - 1;
+    const bool storyFollows = PlayMode == 0 && passed && LevelIndex == CareerWorldDays(WorldIndex) - 1;
     if (DaysPlayed >= daysToPlay_ && storyFollows) quitAfterStory_ = true;
     if ((DaysPlayed >= daysToPlay_ && !storyFollows) || Stars < 0)
         platform().postQuit();
@@ -333,7 +344,7 @@ void CGameLoop::RestartDay() {
 
 void CGameLoop::NextDay() {
     ++LevelIndex;
-    if (LevelIndex >= kDaysPerWorld) {
+    if (LevelIndex >= CareerWorldDays(WorldIndex)) {
         LevelIndex = 0;
         ++WorldIndex;
         if (WorldIndex > kWorlds - 1) {
@@ -353,7 +364,7 @@ void CGameLoop::PreviousDay() {
         if (WorldIndex < 0)
             WorldIndex = LevelIndex = 0;
         else
-            LevelIndex = kDaysPerWorld - 1;
+            LevelIndex = CareerWorldDays(WorldIndex) - 1;
     }
     RestartDay();
 }

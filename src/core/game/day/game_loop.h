@@ -11,6 +11,10 @@
 inline constexpr int kDaysPerWorld = 20;
 inline constexpr int kWorlds = 3;
 
+// The days of a career world: the records of its pack (career day numbers keep room for
+// kDaysPerWorld a world, so never more), or kDaysPerWorld while the pack has not been read.
+int CareerWorldDays(int world);
+
 class CGameLoop : public CBase {
 public:
     CGameLoop() = default;
@@ -62,7 +66,7 @@ private:
     void DebugNextDay();
     void DebugPreviousDay();
     void ClosePanelsForDebug();
-    bool LastCareerDay() const { return WorldIndex == kWorlds - 1 && LevelIndex == kDaysPerWorld - 1; }
+    bool LastCareerDay() const { return WorldIndex == kWorlds - 1 && LevelIndex == CareerWorldDays(WorldIndex) - 1; }
     bool FadeBeforeRestart();
     void FillResults();
     void OnDayEnded(bool passed);

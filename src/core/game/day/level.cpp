@@ -136,6 +136,7 @@ int CLevel::Load() {
 
 void CLevel::ResetDay() {
     endlessTimer = 0;
+    quietTicks_ = longestQuiet_ = 0;
     gasUpgrades = moodStandUpgrades = moodSitUpgrades = 0;
     introBackground = introBar = introObject = false;
     introAlpha = 0;
@@ -196,11 +197,11 @@ void CLevel::BuildDay() {
     if (!element) reportMissingDayElement(levelsXml, endless);
     if (endless) Services->initGame.LoadEndlessTuning(WorldIndex);
 
+    Services->initGame.LoadCustomerTimings();
+    // The kitchen and the cook take their pictures from the day's world: the set comes first.
+    Services->initGame.LoadWorldSkin(plan.worldSkin);
     kitchen = std::make_unique<CKitchen>();
     ReadDecor(element);
-
-    Services->initGame.LoadCustomerTimings();
-    Services->initGame.LoadWorldSkin(plan.worldSkin);
     if (relaxedTutorialDay(tutorialDay)) {
         for (int type = 0; type < kOrdinaryCustomerTypes; ++type) {
             CustomerTiming& t = Tuning.customers[type];
@@ -402,6 +403,7 @@ void CLevel::Update() {
             peopleList->SetOpen(false);
         }
         if (tutorialDay) RunTutorialStep(*this);
+        if (LevelClock > 0) MeasureQuiet();
     } else {
         endlessTimer += SimStep;
         // A speed-up delay of 0 or less means no speed-up.
@@ -474,10 +476,10 @@ cObject* CLevel::IntroducedObject() {
 
 void CLevel::ChooseBlinkingPlates() {
     for (auto& t : tables)
-        if (t->GetState() == 3 && t->PlatesBlinking()) return;
+        if (t->Is(TableState::kPlatesToClear) && t->PlatesBlinking()) return;
     bool chosen = false;
     for (auto& t : tables) {
-        const bool blink = !chosen && t->GetState() == 3;
+        const bool blink = !chosen && t->Is(TableState::kPlatesToClear);
         chosen = chosen || blink;
         t->SetPlatesBlinking(blink);
     }
@@ -485,13 +487,19 @@ void CLevel::ChooseBlinkingPlates() {
 
 bool CLevel::HoverTest(cObject* object, const PickRect& rect, Point2D size) {
     if (!object) return false;
-    if (hoveredObject || object->locked) {
+    if (hoveredObject) {
         object->hovered = false;
         return false;
     }
     const Point2D at = object->GetPosition();
     const bool inside = PointInSpriteBox(Input.mouseX, Input.mouseY, at.x, at.y, rect.left, rect.top, rect.right,
                                          rect.bottom, size.x, size.y);
+    if (object->locked) {
+        // A locked object never lights up; a click on it is refused with a sound.
+        object->hovered = false;
+        if (inside && !lockedUnderMouse_) lockedUnderMouse_ = object;
+        return false;
+    }
     object->hovered = inside;
     if (inside) hoveredObject = object;
     return inside;
@@ -499,6 +507,7 @@ bool CLevel::HoverTest(cObject* object, const PickRect& rect, Point2D size) {
 
 void CLevel::HoverPass() {
     hoveredObject = nullptr;
+    lockedUnderMouse_ = nullptr;
     for (auto& t : tables) {
         const bool hovered =
             HoverTest(t.get(), t->IsFree() ? t->RectFree() : t->RectBusy(), CBase::PictureSize(t->texture));
@@ -521,7 +530,18 @@ void CLevel::HandleClick() {
     const bool buttonDown = (Input.mouseState.buttons[0] & 0x80) != 0;
     if (buttonDown && buttonWasUp && hoveredObject && hoveredObject->GetType() != kTypeCat)
         waiter->AddTask(hoveredObject);
+    else if (buttonDown && buttonWasUp && !hoveredObject && lockedUnderMouse_ && !peopleList->DraggedGroup())
+        Services->sound.play("error");
     buttonWasUp = !buttonDown;
+}
+
+void CLevel::MeasureQuiet() {
+    bool quiet = peopleList->IsEmpty() && waiter->HandsEmpty();
+    for (const auto& t : tables) quiet = quiet && t->IsFree();
+    if (drive && drive->CarPhase() != CDrive::kNoCar) quiet = false;
+    if (phone && phone->Phase() != CPhone::kAtRest) quiet = false;
+    quietTicks_ = quiet ? quietTicks_ + SimStep : 0;
+    if (quietTicks_ > longestQuiet_) longestQuiet_ = quietTicks_;
 }
 
 void CLevel::UpdateTargetGlow() {
@@ -530,7 +550,7 @@ void CLevel::UpdateTargetGlow() {
     if (!snackStation) return;
     bool wanted = false;
     for (auto& t : tables)
-        if (!t->IsFree() && t->GetState() == 11) wanted = true;
+        if (!t->IsFree() && t->Is(TableState::kSnackWanted)) wanted = true;
     snackStation->targetGlow = wanted;
 }
 

@@ -57,6 +57,9 @@ public:
 
     // False when the day had no record: nothing was built.
     bool Built() const { return waiter != nullptr; }
+    // The longest time (ticks) the open day has had nothing for the waiter to do: nobody in the
+    // queue or at a table, no car, no call, empty hands.
+    double LongestQuietTicks() const { return longestQuiet_; }
     // Why the day was not built (the pack is missing, damaged or too short); empty when built.
     const std::string& BuildProblem() const { return buildProblem_; }
     // The day's pace from its record (PaceFactor is this divided by 10).
@@ -93,6 +96,9 @@ public:
 
 private:
     double dayPace_ = 10;
+    cObject* lockedUnderMouse_ = nullptr;  // a locked object under the mouse, none hovered
+    double quietTicks_ = 0;
+    double longestQuiet_ = 0;
     std::string buildProblem_;
     void BuildDay();
     void ResetDay();
@@ -109,5 +115,6 @@ private:
     void DrawBackground();
     void HandleClick();
     void UpdateTargetGlow();
+    void MeasureQuiet();
     cObject* IntroducedObject();
 };

@@ -15,6 +15,8 @@ constexpr double kDay0OpenQueueAtEnd = 340;
 constexpr double kDay16OpenQueueAtEnd = 510;
 // How long a hint that only tells something stays before the next (ticks).
 constexpr double kPauseBetweenHints = 255;
+// The first day's last card goes by itself after five seconds: it only wishes good luck.
+constexpr double kLastHintTicks = 425;
 // The podium hint waits for the last 35 seconds of the day.
 constexpr double kPodiumHintClock = 3000;
 
@@ -169,7 +171,12 @@ void runDay0(CLevel& level) {
             level.NextHint();
             return;
         }
-        case 23: return;  // the last hint stays until the player closes it
+        case 23:
+            level.hintTimer -= SimStep;
+            if (level.hintTimer > 0) return;
+            level.hintTimer = 0;
+            level.NextHint();
+            return;
         default: break;
     }
     if (!handsStep(level, step)) return;
@@ -184,7 +191,10 @@ void runDay0(CLevel& level) {
             setLocked(level.orderBoard.get(), false);
             break;
         case 18: lockTables(level, false); break;
-        case 22: setLocked(level.trash.get(), false); break;
+        case 22:
+            setLocked(level.trash.get(), false);
+            level.hintTimer = kLastHintTicks;
+            break;
         default: break;
     }
     level.NextHint();
@@ -252,36 +262,30 @@ void runDay9(CLevel& level) {
     if (level.hintStep == -1) {
         if (drive.CarPhase() == CDrive::kAtWindow) level.NextHint();
     } else if (level.hintStep == 0) {
-        if (drive.state == 9 || drive.CarPhase() == CDrive::kLeavingAngry) level.NextHint();
+        if (drive.Is(kServeFood) || drive.CarPhase() == CDrive::kLeavingAngry) level.NextHint();
     }
 }
 
-// The phone: the first call, then the booked group seated at its table.
+// The phone: the first call, then the booked group seated at its table. The call's card stays
+// until the phone is at rest again, so that an answer late in the ring still books the table
+// before the next card looks at it; a lost call has no booking to seat.
 void runDay11(CLevel& level) {
     if (!level.phone) return;
-    const bool atRest = level.phone->Phase() == CPhone::kAtRest;
+    // A day without table 2 has no booked table to show.
+    const CTable* booked = level.FindTable(2);
+    const bool bookedWaits = booked && booked->Vip() && !(booked->Group() && booked->Group()->Vip());
     switch (level.hintStep) {
         case -1:
             if (level.phone->Phase() == CPhone::kRinging) level.NextHint();
             return;
-        case 0: {
-            const bool groupsArrived =
-                anyTableBusy(level) ? queueHasGroup(level) : level.peopleList->CountGroups() == 2;
-            if (groupsArrived) {
-                level.NextHint();
-            } else if (atRest) {
-                // Nobody came to seat: the second hint is skipped.
-                level.NextHint();
-                level.hintStep = 2;
-            }
+        case 0:
+            if (level.phone->Phase() != CPhone::kAtRest) return;
+            level.NextHint();
+            if (!bookedWaits) level.hintStep = 2;
             return;
-        }
-        case 1: {
-            // A day without table 2 has no booked table to show.
-            const CTable* booked = level.FindTable(2);
-            if (!booked || !booked->IsFree() || !booked->Vip()) level.NextHint();
+        case 1:
+            if (!bookedWaits) level.NextHint();
             return;
-        }
         default: return;
     }
 }

@@ -32,7 +32,7 @@ CKitchen::CKitchen()
         places_[i].SetCell(Tuning.kitchen.pnt[i]);
         places_[i].SetPosition(Tuning.kitchen.pos[i]);
         places_[i].SetMarkerOffset(Tuning.kitchen.offsetFlag[i]);
-        places_[i].SetState(5);
+        places_[i].Become(PlaceState::kEmpty);
         places_[i].SetTableNumber(0);
         places_[i].SetCount(0);
     }
@@ -51,7 +51,7 @@ void CKitchen::AddSpeakers() {
 
 bool CKitchen::AllPlacesEmpty() const {
     for (const cPlace& p : places_)
-        if (p.state == 0) return false;
+        if (p.HasDish()) return false;
     return true;
 }
 
@@ -63,7 +63,7 @@ cPlace* CKitchen::PickPlace(bool hover) {
     const PickRect& r = Tuning.kitchen.rect;
     for (int i = kPlaces - 1; i >= 0; --i) {
         cPlace& place = places_[i];
-        if (place.state == 5 || place.locked) continue;
+        if (place.Is(PlaceState::kEmpty) || place.locked) continue;
         if (!PointInSpriteBox(Input.mouseX, Input.mouseY, place.position.x, place.position.y, r.left, r.top, r.right,
                               r.bottom, size.x, size.y))
             continue;
@@ -126,7 +126,7 @@ void CKitchen::ServeJobs() {
 
 cPlace* CKitchen::FreePlace() {
     for (cPlace& place : places_)
-        if (place.state == 5 && !place.Vanishing()) return &place;
+        if (place.Is(PlaceState::kEmpty) && !place.Vanishing()) return &place;
     return nullptr;
 }
 

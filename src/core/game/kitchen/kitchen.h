@@ -46,6 +46,8 @@ public:
     Point2D DishSize() const { return PictureSize(dishActivePicture_); }
     void SetCounterBlend(double alpha) { counterBlend_ = alpha; }
     const std::string& BarPicture() const { return barPicture_; }
+    // The picture of a dish on the counter, from the world's picture set of the day.
+    const std::string& DishPicture() const { return dishPicture_; }
     const std::string& PreviousBarPicture() const { return previousBarPicture_; }
     double CounterBlend() const { return counterBlend_; }
     int SpeakersLevel() const { return speakersLevel_; }

@@ -8,7 +8,7 @@ constexpr double kFadePerTick = 6.0;  // a dish appears in 50 ticks and vanishes
 }
 
 void cPlace::PutDish(int table) {
-    state = 0;
+    Become(PlaceState::kDish);
     tableNumber = table;
     count = 1;
     dishTable_ = table;
@@ -20,7 +20,7 @@ void cPlace::PutDish(int table) {
 // place frees itself on its next step instead of waiting for a fade that never comes.
 void cPlace::Withdraw() {
     vanishing_ = true;
-    state = 5;
+    Become(PlaceState::kEmpty);
     if (fade_ > kGoneFade) fade_ = kGoneFade;
 }
 
@@ -28,7 +28,7 @@ void cPlace::Withdraw() {
 void cPlace::Update() {
     if (!vanishing_) {
         // A dish fetched before it had fully appeared leaves nothing to fade in.
-        if (state != 0) fade_ = 0;
+        if (!HasDish()) fade_ = 0;
         if (fade_ <= 0) return;
         fade_ -= kFadePerTick * SimStep;
         if (fade_ > 0) return;
@@ -40,7 +40,7 @@ void cPlace::Update() {
     if (fade_ <= kGoneFade - 1) return;
     fade_ = 0;
     vanishing_ = false;
-    state = 5;
+    Become(PlaceState::kEmpty);
     tableNumber = 0;
     count = 0;
     dishTable_ = 0;

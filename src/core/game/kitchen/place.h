@@ -1,8 +1,11 @@
 #pragma once
 // A counter place of the kitchen, where a cooked dish waits for the waiter. Empty it shows the
-// waiter nothing to do (state 5); with a dish it asks to be fetched (state 0). A new dish
+// waiter nothing to do; with a dish it asks to be fetched. A new dish
 // fades in, a withdrawn one fades out before the place is free again.
 #include "game/model/object.h"
+
+// The place's states: the service code a dish asks for, or nothing to do.
+enum class PlaceState : int { kDish = 0, kEmpty = 5 };
 
 class cPlace : public cObject {
 public:
@@ -25,9 +28,9 @@ public:
     // The dish's guests have gone: it fades away and the place is free at once for the waiter.
     void Withdraw();
 
-    bool HasDish() const { return state == 0; }
+    bool HasDish() const { return Is(PlaceState::kDish); }
     // A dish is drawn while it is on the place or still fading away.
-    bool ShowsDish() const { return (state == 0 || vanishing_) && fade_ < kGoneFade; }
+    bool ShowsDish() const { return (HasDish() || vanishing_) && fade_ < kGoneFade; }
     // 0 = fully visible; above 0 = the dish is fading in or out.
     double Fade() const { return fade_; }
     bool Vanishing() const { return vanishing_; }

@@ -31,9 +31,15 @@ uint32_t FadeColour(double alpha) {
     return (static_cast<uint32_t>(alpha) << 24) | 0x00FFFFFFu;
 }
 
+uint32_t ObjectColour(const cObject& object) {
+    constexpr uint32_t kLockedGrey = 0xFF9A9A9Au;
+    const uint32_t colour = FadeColour(object.alpha);
+    return object.locked ? colour & kLockedGrey : colour;
+}
+
 void DrawStation(const cObject& station, std::string_view basePath, AnimDesc& base, std::string_view activePath,
                  const AnimDesc& active, OneShot& shot) {
-    const uint32_t colour = FadeColour(station.alpha);
+    const uint32_t colour = ObjectColour(station);
     if (shot.busy) {
         CBase::DrawAnimation(basePath, base, station.position, colour, false);
         if (base.frame >= base.numFrames) {
@@ -46,7 +52,7 @@ void DrawStation(const cObject& station, std::string_view basePath, AnimDesc& ba
         }
     } else if (station.hovered) {
         CBase::DrawAnimationFrame(activePath, active, 1, station.position, colour);
-    } else if (station.targetGlow) {
+    } else if (station.targetGlow && !station.locked) {
         CBase::DrawAnimationFrame(activePath, active, 0, station.position, colour);
     } else {
         CBase::DrawAnimation(basePath, base, station.position, colour, false, 0);

@@ -39,6 +39,17 @@ public:
     int GetQueuedVisits() const { return queuedVisits; }
     void SetQueuedVisits(int value) { queuedVisits = value; }
 
+    // `state` read and written under the names of an object's own enum class of states (their
+    // values are the service codes the waiter reads).
+    template <typename State>
+    bool Is(State value) const {
+        return state == static_cast<int>(value);
+    }
+    template <typename State>
+    void Become(State value) {
+        state = static_cast<int>(value);
+    }
+
     // The fixed identity that breaks ties in the draw order: the creation number.
     uint64_t IdentityKey() const { return creationNumber_; }
 
@@ -59,6 +70,8 @@ private:
 
 // The sprite colour of a fading object: alpha over white.
 uint32_t FadeColour(double alpha);
+// The colour an object is drawn in: its fade, and greyed while a guided day keeps it locked.
+uint32_t ObjectColour(const cObject& object);
 
 // A station's one-shot action: its base animation plays once, then rests one frame's time.
 struct OneShot {

@@ -115,6 +115,7 @@ void CWaiter::CancelTasks() {
     }
     if (drive_ && drive_->targetGlow && drive_->GetState() == kServeFood && !HoldsFoodForDrive()) {
         drive_->targetGlow = false;
+        drivePromised_ = false;
         LowerFoodRuns();
     }
     for (WaiterHand& hand : hands_) hand.snackPromised = false;
@@ -143,6 +144,7 @@ void CWaiter::StopSongs() {
 void CWaiter::Update() {
     DropOrphanFood();
     DropOrphanOrders();
+    DropOrphanPromises();
     PromiseFood();
     FadeHands();
     RunIdleTimer();

@@ -153,6 +153,7 @@ private:
     void FadeHands();
     void DropOrphanFood();
     void DropOrphanOrders();
+    void DropOrphanPromises();
     void PromiseFood();
     void LowerFoodRuns();
 
@@ -194,6 +195,7 @@ private:
     int idleRepeats_ = 0;
     double idlePause_ = 0;
     int foodRuns_ = 0;
+    bool drivePromised_ = false;  // a dish for the car at the window is counted in foodRuns_
     int snackRuns_ = 0;
     double speakTime_ = 0;
     double distanceWalked_ = 0;

@@ -154,6 +154,7 @@ bool CWaiter::ServeFood() {
         EmptyHand(h);
         CompactHands();
         if (target_) target_->targetGlow = false;
+        if (table >= kFirstDriveTable) drivePromised_ = false;
         LowerFoodRuns();
         return true;
     }
@@ -195,6 +196,7 @@ void CWaiter::DropOrphanFood() {
         } else {
             if (!drive_ || drive_->CarPhase() == kCarAtWindow) continue;
             drive_->targetGlow = false;
+            drivePromised_ = false;
         }
         hand.fading = true;
         LowerFoodRuns();
@@ -217,6 +219,23 @@ void CWaiter::DropOrphanOrders() {
     CompactHands();
 }
 
+// A dish promised but not yet fetched is given up when its guests leave: the table stops
+// glowing and the run is free for the next dish.
+void CWaiter::DropOrphanPromises() {
+    if (tables_) {
+        for (const auto& table : *tables_) {
+            if (!table->targetGlow || HoldsFoodFor(table->Number()) || !GroupGone(table->Group())) continue;
+            table->targetGlow = false;
+            LowerFoodRuns();
+        }
+    }
+    if (drivePromised_ && !HoldsFoodForDrive() && (!drive_ || drive_->CarPhase() != kCarAtWindow)) {
+        if (drive_) drive_->targetGlow = false;
+        drivePromised_ = false;
+        LowerFoodRuns();
+    }
+}
+
 // Dishes waiting on queued counter places are promised to their tables (the tables glow) as
 // long as the hands can still carry them.
 void CWaiter::PromiseFood() {
@@ -232,6 +251,7 @@ void CWaiter::PromiseFood() {
             ++foodRuns_;
         } else if (number >= kFirstDriveTable && drive_ && !drive_->targetGlow) {
             drive_->targetGlow = true;
+            drivePromised_ = true;
             ++foodRuns_;
         }
     }

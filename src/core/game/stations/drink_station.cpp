@@ -62,8 +62,8 @@ void CDrinkStation::Update() {
 
 // A waiting drink shows the highlight sheet, at frame 1 under the mouse; brewing plays.
 void CDrinkStation::Draw() {
-    const uint32_t colour = FadeColour(alpha);
-    if (state == kDrinkReady)
+    const uint32_t colour = ObjectColour(*this);
+    if (state == kDrinkReady && !locked)
         DrawAnimationFrame(activePicture_, Anims.drink.active, hovered ? 1 : 0, position, colour);
     else
         DrawAnimation(picture_, Anims.drink.base, position, colour);

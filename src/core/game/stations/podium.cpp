@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr int kResting = 5;
-constexpr int kReady = 7;
 constexpr double kItemSpeed = 3.0;           // pixels per tick
-constexpr double kItemsOffScreen = 600.0;    // below the screen's bottom edge
+constexpr double kLeastRise = 40.0;          // pixels an item rises at least (its height when taller)
 constexpr double kUpgradeShortening = 85.0;  // ticks
 constexpr double kMusicFadeTicks = 20.0;
 constexpr double kBlinkHalfWidth = 20.0;
@@ -49,7 +47,7 @@ CPodium::CPodium()
                     WorldPicture("podium/podium_item3.dds")} {
     SetCell(Tuning.podium.pnt);
     SetPosition(Tuning.podium.pos);
-    state = kResting;
+    Become(PodiumState::kResting);
     tableNumber = 0;
     count = 1;
     lightStep_ = songLength() / 12.0;
@@ -75,13 +73,13 @@ void CPodium::ChooseColours() {
                                                    : randomColour(p.middleColour, p.endColour));
 }
 
-// The items wait below the screen; they rise so that the last one arrives about when the
-// podium is ready.
+// The items wait hidden just below their places on the stage; they rise into view so that the
+// last one arrives about when the podium is ready.
 void CPodium::PlaceItems() {
     double distance = 0;
     for (int i = 0; i < kItems; ++i) {
         const Point2D target = Tuning.podium.posItem[i];
-        itemHome_[i] = Point2D(target.x, PictureSize(itemPictures_[i]).y + kItemsOffScreen);
+        itemHome_[i] = Point2D(target.x, target.y + std::max(kLeastRise, PictureSize(itemPictures_[i]).y));
         itemPos_[i] = itemHome_[i];
         distance += itemHome_[i].y - target.y;
     }
@@ -101,9 +99,9 @@ void CPodium::Upgrade() {
 void CPodium::Update() {
     for (cLight& light : lights_) light.Update();
     if (songTime_ == 0) FadeMusicUp();
-    if (state == kResting)
+    if (Is(PodiumState::kResting))
         Rest();
-    else if (state == kReady)
+    else if (Is(PodiumState::kReady))
         Perform();
     MoveItems();
 }
@@ -133,7 +131,7 @@ void CPodium::BecomeReady() {
     cycleTime_ = 0;
     lightIndex_ = 0;
     AllLightsOff();
-    state = kReady;
+    Become(PodiumState::kReady);
     tableNumber = 0;
     count = 1;
     targetGlow = true;
@@ -154,7 +152,10 @@ void CPodium::Perform() {
 
 void CPodium::GiveMood() {
     moodGiven_ = true;
-    if (queue_) queue_->ChangeMood(Tuning.podium.incMoodPoint, false);
+    if (!queue_) return;
+    // The whole room hears the song: the queue and the seated guests.
+    queue_->ChangeMood(Tuning.podium.incMoodPoint, false);
+    queue_->CheerSeated(Tuning.podium.incMoodPoint);
 }
 
 // One light per step, however far the timer has run ahead.
@@ -170,7 +171,7 @@ void CPodium::EndSong() {
     cycleTime_ = 0;
     SetBlinkWindows();
     blinkCount_ = 0;
-    state = kResting;
+    Become(PodiumState::kResting);
     tableNumber = 0;
     count = 1;
     targetGlow = false;
@@ -196,7 +197,7 @@ void CPodium::StopSong() {
     lightIndex_ = 0;
     cycleTime_ = 0;
     moodGiven_ = false;
-    if (state == kReady) DimAllLights();
+    if (Is(PodiumState::kReady)) DimAllLights();
 }
 
 void CPodium::FadeMusicUp() {
@@ -230,6 +231,13 @@ bool CPodium::MoveItem(int i, Point2D to) {
     at.y = at.y > to.y ? std::max(to.y, at.y - step) : std::min(to.y, at.y + step);
     at.x = to.x;
     return false;
+}
+
+// An item is fully seen at its place and fades out on its way down to where it waits.
+double CPodium::ItemShown(int i) const {
+    const double way = itemHome_[i].y - Tuning.podium.posItem[i].y;
+    if (way <= 0) return 1.0;
+    return std::clamp(1.0 - (itemPos_[i].y - Tuning.podium.posItem[i].y) / way, 0.0, 1.0);
 }
 
 // ---- the lights -----------------------------------------------------------------------------
@@ -303,12 +311,12 @@ void CPodium::DimAllLights() {
 // ---- drawing --------------------------------------------------------------------------------
 
 void CPodium::Draw() {
-    const uint32_t colour = FadeColour(alpha);
-    if (hovered || targetGlow)
+    const uint32_t colour = ObjectColour(*this);
+    if ((hovered || targetGlow) && !locked)
         DrawAnimationFrame(glowPicture_, Anims.podiumGlow, hovered ? 1 : 0, position, colour);
     else
         DrawPicture(picture_, position, colour);
-    for (int i = 0; i < kItems; ++i) DrawPicture(itemPictures_[i], itemPos_[i], colour);
+    for (int i = 0; i < kItems; ++i) DrawPicture(itemPictures_[i], itemPos_[i], FadeColour(alpha * ItemShown(i)));
     for (cLight& light : lights_) light.Draw();
 }
 

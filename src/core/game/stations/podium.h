@@ -1,8 +1,8 @@
 #pragma once
-// The podium where the waiter sings to raise the guests' mood. It rests (state 5) until it is
-// ready again (state 7): its three stage items rise, it glows and invites the waiter. While the
+// The podium where the waiter sings to raise the guests' mood. It rests until it is ready
+// again: its three stage items rise into view, it glows and invites the waiter. While the
 // waiter sings, the stage lights come on one by one, the music goes quiet, and at the song's
-// mood time every queuing group cheers up. After the song the lights blink and dim and the
+// mood time every group in the queue and at the tables cheers up. After the song the lights blink and dim and the
 // items sink.
 #include "game/model/object.h"
 #include "game/stations/light.h"
@@ -16,6 +16,9 @@ class StateTrace;
 struct LightWindow {
     double start = 0, end = 0;
 };
+
+// The podium's states: resting, or ready and inviting the waiter to sing.
+enum class PodiumState : int { kResting = 5, kReady = 7 };
 
 class CPodium : public cObject {
 public:
@@ -43,7 +46,7 @@ public:
 
     void SetQueue(CPeopleList* queue) { queue_ = queue; }
     CPeopleList* Queue() const { return queue_; }
-    bool Ready() const { return state == 7; }
+    bool Ready() const { return Is(PodiumState::kReady); }
     double ReadyTimer() const { return readyTimer_; }
     double SongTime() const { return songTime_; }
     double LightTimer() const { return lightTimer_; }
@@ -76,6 +79,7 @@ private:
     void SwitchNextLight();
     void MoveItems();
     bool MoveItem(int i, Point2D to);
+    double ItemShown(int i) const;
     void FadeMusicUp();
     void SetMusic(double volume);
     void SetBlinkWindows();

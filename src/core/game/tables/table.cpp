@@ -54,7 +54,7 @@ CTable::CTable(const PlannedTable& record, int world)
         numberActivePicture_ = "data/game/common/table_num" + std::to_string(number) + "_active.dds";
     }
     platePicture_ = worldFolder(world_) + "items/plate_anim.dds";
-    SetState(5);
+    Become(TableState::kFree);
     SetTableNumber(0);
     SetCount(0);
 }
@@ -93,47 +93,47 @@ void CTable::FreeAllSeats() {
 }
 
 bool CTable::SetState(int value) {
-    if (value != 5) {
+    if (value != static_cast<int>(TableState::kFree)) {
         state = value;
         return true;
     }
-    switch (state) {
-        case 4:  // the order was taken
+    switch (static_cast<TableState>(state)) {
+        case TableState::kOrderToTake:  // the order was taken
             if (group) group->Event(kSit);
-            state = 9;
+            Become(TableState::kFoodToServe);
             SetTableNumber(number);
             SetCount(1);
             break;
-        case 9:  // the food was served
+        case TableState::kFoodToServe:  // the food was served
             if (group) group->Event(kSitEat);
             eating = true;
             plateTimer = plateAnim.animSpeed;
-            state = 10;
+            Become(TableState::kWaiting);
             SetTableNumber(number);
             SetCount(1);
             break;
-        case 10:  // a drink was served
+        case TableState::kWaiting:  // a drink was served
             GiveDrink();
-            state = 10;
+            Become(TableState::kWaiting);
             SetTableNumber(number);
             SetCount(GroupSize());
             break;
-        case 11:  // the snack was served
+        case TableState::kSnackWanted:  // the snack was served
             if (group) group->Event(kSnackServed);
-            state = 10;
+            Become(TableState::kWaiting);
             SetTableNumber(number);
             SetCount(GroupSize());
             break;
-        case 12:  // the bill was paid
+        case TableState::kBillToPay:  // the bill was paid
             if (group) group->Event(kLeaveHappy);
             serviceEffects().coins(Score >= Goal, position);
-            state = 3;
+            Become(TableState::kPlatesToClear);
             SetTableNumber(number);
             SetCount(GroupSize());
             break;
-        default:  // plates cleared, or nothing to do
+        default:  // plates cleared (kPlatesToClear), or nothing to do
             FreeAllSeats();
-            state = 5;
+            Become(TableState::kFree);
             SetTableNumber(number);
             SetCount(1);
             eating = false;
@@ -229,12 +229,12 @@ void CTable::UpdateGroup() {
     group->Update();
     if (group->GetState() == kLeaveAngry) {
         // Plates stay behind only once the meal was over.
-        if (state == 12 || state == 3) {
-            state = 3;
+        if (Is(TableState::kBillToPay) || Is(TableState::kPlatesToClear)) {
+            Become(TableState::kPlatesToClear);
             SetTableNumber(0);
             SetCount(group->FigureCount());
         } else {
-            state = 5;
+            Become(TableState::kFree);
             SetTableNumber(0);
             SetCount(0);
         }
@@ -250,7 +250,7 @@ void CTable::AdvanceMeal() {
         return;
     }
     if (!group) {
-        if (state != 3) {
+        if (!Is(TableState::kPlatesToClear)) {
             eating = false;
             FreeAllSeats();
         }
@@ -272,15 +272,15 @@ void CTable::AdvanceMeal() {
 
 void CTable::Update() {
     BlinkPlates();
-    if (state == 4 || state == 11 || state == 12) {
+    if (Is(TableState::kOrderToTake) || Is(TableState::kSnackWanted) || Is(TableState::kBillToPay)) {
         PulseScale(bubbleScale, bubbleDir, SimStep);
     } else {
         bubbleScale[0] = bubbleScale[1] = 1;
         bubbleDir = 1;
     }
-    if (state == 9 && targetGlow) {
+    if (Is(TableState::kFoodToServe) && targetGlow) {
         PulseScale(numberScale, numberDir, SimStep);
-    } else if (state != 9) {
+    } else if (!Is(TableState::kFoodToServe)) {
         numberScale[0] = numberScale[1] = 1;
         numberDir = 1;
     }
@@ -307,13 +307,14 @@ void CTable::Draw() {
             options.centred = true;
             Services->render.drawSprite(*picture, position.x, position.y, options);
         }
-        if (state == 9) DrawNumberBadge();
+        if (Is(TableState::kFoodToServe)) DrawNumberBadge();
         if (eating) DrawPlates();
     }
     if (group) group->DrawAtTableFront();
     if (preview) preview->DrawAtTableFront();
     if (Services && RenderPass) {
-        if (group && (state == 4 || state == 11 || state == 12)) DrawBubble();
+        if (group && (Is(TableState::kOrderToTake) || Is(TableState::kSnackWanted) || Is(TableState::kBillToPay)))
+            DrawBubble();
         if (vip) DrawVipMarks();
     }
 }
@@ -348,9 +349,9 @@ void CTable::DrawPlates() {
 
 void CTable::DrawBubble() {
     Bitmap* cloud = Services->resources.getBitmap("data/game/characters/think/cloud.dds");
-    const char* iconPath = state == 4    ? "data/game/characters/think/order.dds"
-                           : state == 11 ? "data/game/characters/think/snack.dds"
-                                         : "data/game/characters/think/pay.dds";
+    const char* iconPath = Is(TableState::kOrderToTake)   ? "data/game/characters/think/order.dds"
+                           : Is(TableState::kSnackWanted) ? "data/game/characters/think/snack.dds"
+                                                          : "data/game/characters/think/pay.dds";
     Bitmap* icon = Services->resources.getBitmap(iconPath);
     bool secondHalfTaken = false;
     for (int seat = seats / 2; seat < seats; ++seat) secondHalfTaken = secondHalfTaken || seatTaken[seat];

@@ -13,6 +13,18 @@
 
 inline constexpr int kMaxSeats = 6;
 
+// A table's states: the service code its group shows the waiter (plates to clear, an order to
+// take, food to serve, a snack or the bill wanted), waiting (a drink is welcome) or free.
+enum class TableState : int {
+    kPlatesToClear = 3,
+    kOrderToTake = 4,
+    kFree = 5,
+    kFoodToServe = 9,
+    kWaiting = 10,
+    kSnackWanted = 11,
+    kBillToPay = 12,
+};
+
 class CTable : public cObject {
 public:
     CTable(const PlannedTable& record, int world);
@@ -42,7 +54,7 @@ public:
     void AdoptGroup(std::unique_ptr<CPeople> seatedGroup);
     bool Vip() const { return vip; }
     void SetVip(bool value) { vip = value; }
-    bool IsFree() const { return group == nullptr && state == 5; }
+    bool IsFree() const { return group == nullptr && Is(TableState::kFree); }
     bool PlatesBlinking() const { return blinkPlates; }
     void SetPlatesBlinking(bool value) { blinkPlates = value; }
     PickRect RectFree() const { return rectFree; }
