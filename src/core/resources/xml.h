@@ -1,6 +1,8 @@
 #pragma once
 // A UTF-16 XML document parsed with expat. The document node stands for the root element: its
 // attributes and children are the root element's, and the root's own name is not kept.
+#include "base/utf.h"
+
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -50,11 +52,6 @@ private:
     ChildMap children_;
     std::u16string text_;
 };
-
-// UTF-16 to UTF-8 of any length; unpaired surrogates become U+FFFD.
-std::string wideToNarrow(const std::u16string& text);
-// UTF-8 to UTF-16; malformed sequences become U+FFFD.
-std::u16string narrowToWide(const std::string& text);
 
 // Read a leading decimal number (after optional white space) into `target`. An empty text, one
 // that does not begin with a number, or a number out of range leaves `target` unchanged.
