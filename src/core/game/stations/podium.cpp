@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kResting = 5;
 constexpr int kReady = 7;
-constexpr double kItemSpeed = 3.0;           // pixels per tick
-constexpr double kItemsOffScreen = 600.0;    // below the screen's bottom edge
-constexpr double kUpgradeShortening = 85.0;  // ticks
+constexpr double kItemSpeed = 3.0;         // pixels per tick
+constexpr double kItemsOffScreen = 600.0;  // below the screen's bottom edge
+constexpr double kUpgradeShortening = kTicksPerSecond;
 constexpr double kMusicFadeTicks = 20.0;
 constexpr double kBlinkHalfWidth = 20.0;
 constexpr double kSongHalfWidth = 7.0;
