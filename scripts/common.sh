@@ -11,7 +11,7 @@ TW_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libexpat1-dev libpng-dev libsquish-dev libfreetype-dev libcairo2-dev librsvg2-dev
   libvorbis-dev libogg-dev libstb-dev fonts-dejavu-core strace
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3-pil nlohmann-json3-dev clang-tidy
   dpkg-dev
 )
 # Checkers the tests use when they are there (the install test validates the desktop entry and

@@ -3,6 +3,7 @@
 // walk grid lets the waiter reach what it serves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -488,7 +489,7 @@ TEST(ContentPack, FontsHoldEveryCharacterOfTheirTexts) {
 
 // ---- Level packs -----------------------------------------------------------------------------
 
-// The fields of a day record that the content must get right (offsets of the record layout).
+// The fields of a day record that the content must get right, read by the game's own decoder.
 struct Day {
     int daySeconds = 0, tableCount = 0, groupCount = 0;
     bool podium = false, drink = false, snack = false, phone = false, drive = false;
@@ -505,44 +506,34 @@ struct Day {
     std::vector<uint8_t> grid;
 };
 
-template <typename T>
-T at(const std::string& b, size_t offset) {
-    T v;
-    std::memcpy(&v, b.data() + offset, sizeof v);
-    return v;
+Day dayOf(const DayRecord& r) {
+    Day d;
+    d.daySeconds = r.daySeconds;
+    d.podium = r.hasPodium != 0, d.drink = r.hasDrinkStation != 0, d.snack = r.hasSnackStation != 0;
+    d.tableCount = r.tableCount;
+    for (int t = 0; t < std::min<int>(r.tableCount, kRecordTables); ++t)
+        d.tables.push_back({r.tables[t].placed, r.tables[t].seats, r.tables[t].column, r.tables[t].row});
+    d.groupCount = r.groupCount;
+    for (int g = 0; g < std::min<int>(r.groupCount, kRecordGroups); ++g)
+        d.groups.push_back({r.groups[g].people, r.groups[g].arrival, r.groups[g].wish1, r.groups[g].wish2});
+    d.grid.assign(r.walkGrid, r.walkGrid + kWalkGridSize);
+    d.phone = r.hasPhone != 0;
+    for (const CallRecord& c : r.calls)
+        if (c.size) d.calls.push_back({c.size, c.table});
+    d.drive = r.hasDrive != 0;
+    for (const CarRecord& c : r.cars)
+        if (c.seconds) d.cars.push_back(c.seconds);
+    return d;
 }
 
 std::vector<Day> readPack(const std::string& path) {
     const std::string b = readAll(kBuild + "/" + path);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(b.data());
     std::vector<Day> days;
-    if (b.size() < 12 || b.compare(0, 4, std::string("QL\0\0", 4)) != 0) return days;
-    const int count = at<int32_t>(b, 8);
-    for (int i = 0; i < count && 12 + size_t(i + 1) * 122720 <= b.size(); ++i) {
-        const std::string r = b.substr(12 + size_t(i) * 122720, 122720);
-        Day d;
-        d.daySeconds = at<int32_t>(r, 0x10);
-        d.podium = at<uint16_t>(r, 0x24), d.drink = at<uint16_t>(r, 0x26), d.snack = at<uint16_t>(r, 0x28);
-        d.tableCount = uint8_t(r[0x7A]);
-        for (int t = 0; t < d.tableCount; ++t) {
-            const size_t o = 0x7C + size_t(t) * 36;
-            d.tables.push_back(
-                {at<uint16_t>(r, o + 2), at<uint16_t>(r, o + 6), at<int32_t>(r, o + 28), at<int32_t>(r, o + 32)});
-        }
-        d.groupCount = at<uint16_t>(r, 0x19FDA);
-        for (int g = 0; g < d.groupCount; ++g) {
-            const size_t o = 0xD190 + size_t(g) * 176;
-            d.groups.push_back(
-                {at<uint16_t>(r, o + 2), at<int32_t>(r, o + 8), at<uint16_t>(r, o + 56), at<uint16_t>(r, o + 64)});
-        }
-        d.grid.assign(r.begin() + 0x19FDC, r.begin() + 0x19FDC + 1850);
-        d.phone = r[0x1A716] != 0;
-        for (int c = 0; c < 30; ++c)
-            if (uint8_t(r[0x1A718 + c * 104 + 4]))
-                d.calls.push_back({uint8_t(r[0x1A718 + c * 104 + 4]), uint8_t(r[0x1A718 + c * 104 + 5])});
-        d.drive = r[0x1BB68] != 0;
-        for (int c = 0; c < 50; ++c)
-            if (int s = at<int32_t>(r, 0x1BB6C + size_t(c) * 104)) d.cars.push_back(s);
-        days.push_back(d);
+    auto record = std::make_unique<DayRecord>();
+    for (const size_t offset : IndexLevelPack(bytes, b.size()).recordOffsets) {
+        DecodeDayRecord(bytes + offset, *record);
+        days.push_back(dayOf(*record));
     }
     return days;
 }

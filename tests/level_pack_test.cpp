@@ -88,6 +88,22 @@ TEST(LevelRecord, JsonErrorsNameTheField) {
     EXPECT_FALSE(ParseJson(std::string(200, '[')).value);
 }
 
+TEST(LevelRecord, JsonTextErrorsNameTheLine) {
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"{\n  \"a\": [1, 2}\n}", "line 2: "}, Case{"{\"a\": 1}\n\nx", "line 3: "}, Case{"", "line 1: "},
+          Case{std::string(100, '[') + std::string(100, ']'), "line 1: nested too deeply"}}) {
+        const JsonParseResult parsed = ParseJson(c.text);
+        EXPECT_FALSE(parsed.value) << c.text;
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << parsed.error;
+    }
+    const JsonParseResult nested = ParseJson(std::string(64, '[') + std::string(64, ']'));
+    EXPECT_TRUE(nested.value) << nested.error;
+}
+
 TEST(LevelPack, CorruptPacksGiveNoOrFewerRecords) {
     auto day = sampleDay();
     const std::string good = BuildLevelPack({*day, *day});

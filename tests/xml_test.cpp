@@ -151,3 +151,12 @@ TEST(Xml, WideAndNarrowConvertBothWays) {
     EXPECT_EQ(wideToNarrow(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
     EXPECT_EQ(narrowToWide("\xC0\xAF"), u"\uFFFD\uFFFD");
 }
+
+TEST(Xml, StrictConversionRefusesWhatTheLenientOneReplaces) {
+    std::u16string out;
+    EXPECT_TRUE(narrowToWideStrict("A\xC3\xA9\xF0\x9F\x98\x80", out));
+    EXPECT_EQ(out, u"A\u00e9\U0001F600");
+    // Overlong, a surrogate, cut short, beyond U+10FFFF, a stray continuation byte.
+    for (const char* bad : {"\xC0\xAF", "\xED\xA0\x80", "\xE4\xB8", "\xF5\x80\x80\x80", "a\x80"})
+        EXPECT_FALSE(narrowToWideStrict(bad, out)) << bad;
+}

@@ -22,7 +22,7 @@ namespace {
 
 const Rgb kBrick{0.74, 0.36, 0.25}, kWood{0.56, 0.35, 0.20}, kDarkWood{0.38, 0.22, 0.13}, kPaper{0.99, 0.95, 0.85},
     kLamp{1.0, 0.86, 0.50}, kNight{0.20, 0.22, 0.38}, kDusk{0.95, 0.60, 0.42}, kGreen{0.30, 0.55, 0.32},
-    kRibbon{0.82, 0.24, 0.20}, kSky{0.55, 0.78, 0.92}, kTeal{0.25, 0.62, 0.62};
+    kRibbon{0.82, 0.24, 0.20}, kTeal{0.25, 0.62, 0.62};
 
 void strokeInk(cairo_t* cr, double width) {
     set(cr, kInk);

@@ -422,8 +422,10 @@ std::function<void(cairo_t*)> frames(int count, F frame) {
 std::vector<UiPicture> uiSet() {
     std::vector<UiPicture> set;
     const std::string common = "data/interface/common/";
-    for (const auto& [look, name] : kLooks) {
-        const std::string n = name;
+    // Plain copies rather than structured bindings: lambdas capture them on every compiler.
+    for (const auto& entry : kLooks) {
+        const Look look = entry.first;
+        const std::string n = entry.second;
         set.push_back(
             {common + "button_" + n + ".dds", kButtonW, kButtonH, [look](cairo_t* cr) { drawButton(cr, look); }});
         set.push_back(
@@ -435,9 +437,9 @@ std::vector<UiPicture> uiSet() {
         set.push_back({common + "check_" + n + ".dds", 44, 44, [look](cairo_t* cr) { drawCheckBox(cr, look); }});
         const std::pair<const char*, double> arrows[] = {
             {"up", 0}, {"down", M_PI}, {"left", -M_PI / 2}, {"right", M_PI / 2}};
-        for (const auto& [direction, angle] : arrows)
+        for (const auto& [direction, turn] : arrows)
             set.push_back({common + "arrow_" + direction + "_" + n + ".dds", 34, 34,
-                           [look, angle](cairo_t* cr) { drawArrow(cr, look, angle); }});
+                           [look, angle = turn](cairo_t* cr) { drawArrow(cr, look, angle); }});
         set.push_back({common + "slider_" + n + ".dds", 34, 34, [look](cairo_t* cr) { drawSlider(cr, look); }});
         set.push_back({common + "level_" + n + ".dds", 64, 64, [look](cairo_t* cr) { drawPlate(cr, look); }});
     }

@@ -1,5 +1,7 @@
 #include "content_files.h"
 
+#include "base/utf.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,39 +75,14 @@ bool expandTemplate(const std::string& text, const std::map<std::string, int>& v
 }
 
 bool utf8ToUtf16File(const std::string& utf8, std::string& bytes) {
+    std::string_view text = utf8;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::u16string units;
+    if (!narrowToWideStrict(text, units)) return false;
     bytes.assign("\xFF\xFE", 2);
-    auto put = [&](uint32_t unit) {
+    for (const char16_t unit : units) {
         bytes.push_back(char(unit & 0xFF));
         bytes.push_back(char(unit >> 8));
-    };
-    size_t i = 0;
-    if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;
-    while (i < utf8.size()) {
-        const unsigned char c = utf8[i];
-        uint32_t code;
-        int extra;
-        if (c < 0x80)
-            code = c, extra = 0;
-        else if ((c & 0xE0) == 0xC0)
-            code = c & 0x1F, extra = 1;
-        else if ((c & 0xF0) == 0xE0)
-            code = c & 0x0F, extra = 2;
-        else if ((c & 0xF8) == 0xF0)
-            code = c & 0x07, extra = 3;
-        else
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) return false;
-            code = (code << 6) | (utf8[i + k] & 0x3F);
-        }
-        i += extra + 1;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            put(0xD800 + (code >> 10));
-            put(0xDC00 + (code & 0x3FF));
-        } else {
-            put(code);
-        }
     }
     return true;
 }

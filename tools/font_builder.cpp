@@ -1,5 +1,7 @@
 #include "font_builder.h"
 
+#include "base/utf.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -62,20 +64,9 @@ struct FreeTypeLibrary {
 }  // namespace
 
 bool utf8ToUtf16(const std::string& text, std::u16string& out) {
-    out.clear();
-    for (size_t i = 0; i < text.size();) {
-        const uint8_t lead = uint8_t(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) return false;
-        uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const uint8_t next = uint8_t(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        i += extra + 1;
-        if (code < 0x10000) out.push_back(char16_t(code));
-    }
+    if (!narrowToWideStrict(text, out)) return false;
+    // A glyph code is one UTF-16 unit: characters beyond the first plane have no glyph.
+    std::erase_if(out, [](char16_t unit) { return unit >= 0xD800 && unit < 0xE000; });
     return true;
 }
 

@@ -6,10 +6,8 @@ game=$1; build=$2
 tool="$build/tumblewick-tool"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-if [ ! -f "$build/content-build/art.txt" ]; then
-  echo "skipped: no content pack in $build (build the content target)"
-  exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/content-build/art.txt"
 
 "$tool" content art "$root/content/layout/world1.layout" "$build/data/config" "$work/out" "$work/art.txt" \
   "$root/content/layout/world2.layout" "$root/content/layout/world3.layout"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Damages the files of the built content one at a time (removed, cut in half, emptied, random
 # bytes) and plays a day headless on each: every run must end without a hang, a crash or a
-# sanitizer report, and its log or stderr must name the damaged file.
+# sanitizer report, and its stderr or a log line that an intact run does not write must name the
+# damaged file.
 #
 # The files are those a run really opens (found by tracing an intact run of each mode): loose
 # files in a data folder without the archive, and the archive itself beside the tuning files.
@@ -87,6 +88,28 @@ damage() {
   esac
 }
 
+# The log of an intact run of each layout and mode: an intact run already names many files
+# ("... OK"), so a damaged run must add a line of its own about the file.
+intact_logs() {
+  local root=$1 layout mode user
+  for layout in loose archive; do
+    for mode in "${!modes[@]}"; do
+      user=$(mktemp -d -p "$work")
+      # shellcheck disable=SC2086
+      timeout 120 "$game" --headless ${modes[$mode]} --frames "$frames" --data-dir "$root/$layout" \
+        --user-dir "$user" >/dev/null 2>&1 || true
+      cp "$user/Varnoc.log" "$root/intact.$layout.$mode" 2>/dev/null || : >"$root/intact.$layout.$mode"
+      rm -rf "$user"
+    done
+  done
+}
+
+# True when the log has a line naming the file that the intact run's log does not have.
+names_damage() {
+  local log=$1 file=$2 intact=$3
+  [ -f "$log" ] && grep -F "$file" "$log" | grep -qvxF -f "$intact"
+}
+
 # Plays one damaged day; prints a line for a failure.
 run_case() {
   local root=$1 layout=$2 mode=$3 way=$4 file=$5
@@ -107,7 +130,9 @@ run_case() {
     why="sanitizer report"
   elif ! { [ "$status" -eq 0 ] || { [ "$status" -eq 1 ] && [[ "$err" == *"cannot be played"* ]]; }; }; then
     why="exit status $status"
-  elif ! grep -qF "$file" "$log" 2>/dev/null && [[ "$err" != *"$file"* ]]; then
+  elif [ -f "$log" ] && grep -qF "'$file' is not a glyph table" "$log" && grep -qF "Font $file   OK" "$log"; then
+    why="the log says OK for the font it refused"
+  elif ! names_damage "$log" "$file" "$root/intact.$layout.$mode" && [[ "$err" != *"$file"* ]]; then
     # Without the archive the game cannot know it is missing: the pictures it held are named.
     if ! { [ "$layout/$way" = archive/removed ] && grep -q "Can't load" "$log"; }; then
       why="no line names the file"
@@ -130,6 +155,8 @@ for w in 0 1; do make_layouts "$work/w$w"; done
 list_cases >"$work/cases"
 total=$(wc -l <"$work/cases")
 if [ -n "${TW_DAMAGE_LIST:-}" ]; then cat "$work/cases"; exit 0; fi
+intact_logs "$work/w0"
+cp "$work"/w0/intact.* "$work/w1/"
 # Two workers, each on its own layouts.
 for w in 0 1; do
   awk -v w="$w" 'NR % 2 == w' "$work/cases" | while read -r layout mode way file; do

@@ -6,10 +6,8 @@
 set -eu
 game="$1"
 build="$2"
-if [ ! -f "$build/packs/1/0.qlp" ]; then
-    echo "desktop_comforts: no content pack in $build (packs/1/0.qlp); skipped"
-    exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {

@@ -5,10 +5,8 @@ set -eu
 game="$1"
 build="$2"
 replays="$(cd "$(dirname "$0")/../fixtures/replays" && pwd)"
-if [ ! -f "$build/packs/1/0.qlp" ]; then
-    echo "golden_replays: no content pack in $build (packs/1/0.qlp); skipped"
-    exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,6 +16,17 @@ replay() {  # NAME DATA_DIR
     "$game" --headless "${options[@]}" --input "$replays/$1.input" --summary --data-dir "$2" \
         --user-dir "$work/user"
 }
+
+# The service cycle serves its table through to payment: a re-recording that lost the service
+# (no table served, no points) is a fault, not a new expectation.
+cycle=$(cat "$replays/day1_service_cycle.summary")
+case "$cycle" in
+    *'"tables_served":1,'*) ;;
+    *) echo "golden_replays: day1_service_cycle no longer serves its table: $cycle"; exit 1 ;;
+esac
+case "$cycle" in
+    *'"score":0,'*) echo "golden_replays: day1_service_cycle serves without points: $cycle"; exit 1 ;;
+esac
 
 failed=0
 for args in "$replays"/*.args; do

@@ -6,10 +6,8 @@
 set -eu
 game="$1"
 build="$2"
-if [ ! -f "$build/packs/1/0.qlp" ] || [ ! -f "$build/data/data.vrk" ]; then
-    echo "install_tree: no content pack in $build; skipped"
-    exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp" "$build/data/data.vrk"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=/opt/tumblewick-test

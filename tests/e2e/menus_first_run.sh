@@ -8,10 +8,8 @@
 set -euo pipefail
 game=$1; build=$2
 here=$(cd "$(dirname "$0")/.." && pwd)
-if [ ! -f "$build/packs/1/0.qlp" ]; then
-  echo "menus_first_run: no content pack in $build; skipped"
-  exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "menus_first_run: $*"; exit 1; }
 has() {  # TEXT WANT...: every WANT is in TEXT

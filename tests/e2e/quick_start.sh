@@ -3,10 +3,8 @@
 set -eu
 game="$1"
 build="$2"
-if [ ! -f "$build/packs/1/0.qlp" ]; then
-    echo "quick_start: no content pack in $build (packs/1/0.qlp); skipped"
-    exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp"
 user=$(mktemp -d)
 trap 'rm -rf "$user"' EXIT
 summary=$("$game" --headless --day 0 --frames 300 --summary --seed 7 --user-dir "$user" --data-dir "$build")

@@ -5,10 +5,8 @@
 # device.
 set -euo pipefail
 game=$1; build=$2
-if [ ! -f "$build/data/sounds/game/people_appear_f.ogg" ]; then
-  echo "sound_capture: no sounds built in $build; skipped"
-  exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/data/sounds/game/people_appear_f.ogg"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 
 # The loudest sample of a capture (signed 16-bit stereo, as the mixer opens the device).
@@ -41,11 +39,10 @@ silent=$("$game" --headless --seed 3 --summary --user-dir "$work/user" --data-di
 grep -q "Sound output unavailable" "$work/user/Varnoc.log" || { echo "sound_capture: a silent run opened a device"; exit 1; }
 
 # Music in the menus.
-if [ -f "$build/data/music/music1.ogg" ]; then
-  # Menu frames are quick: enough of them for a second or two of real time, as the driver mixes.
-  capture "$work/menus.raw" --data-dir "$build" --frames 30000 >/dev/null
-  peak=$(loudest "$work/menus.raw")
-  echo "menus capture: $(stat -c %s "$work/menus.raw") bytes, peak $peak"
-  [ "$peak" -gt 300 ] || { echo "sound_capture: no music in the menus"; exit 1; }
-fi
+require_content "$build/data/music/music1.ogg"
+# Menu frames are quick: enough of them for a second or two of real time, as the driver mixes.
+capture "$work/menus.raw" --data-dir "$build" --frames 30000 >/dev/null
+peak=$(loudest "$work/menus.raw")
+echo "menus capture: $(stat -c %s "$work/menus.raw") bytes, peak $peak"
+[ "$peak" -gt 300 ] || { echo "sound_capture: no music in the menus"; exit 1; }
 echo "sound_capture: ok"

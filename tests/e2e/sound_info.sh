@@ -4,10 +4,8 @@
 set -euo pipefail
 game=$1; build=$2
 tool="$build/tumblewick-tool"
-if [ ! -d "$build/data/sounds" ]; then
-  echo "sound_info: no sounds built in $build; skipped"
-  exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/data/sounds"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 mapfile -t files < <(find "$build/data/sounds" "$build/data/music" -name '*.ogg' 2>/dev/null | sort)
 out=$("$tool" sound info "${files[@]}")

@@ -6,10 +6,8 @@
 set -euo pipefail
 game=$1; build=$2
 here=$(cd "$(dirname "$0")/.." && pwd)
-if [ ! -f "$build/packs/1/0.qlp" ] || [ ! -f "$build/data/comics/story1_1.dds" ]; then
-  echo "stories: no content pack in $build; skipped"
-  exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp" "$build/data/comics/story1_1.dds"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 fail() { echo "stories: $*"; exit 1; }
 # The line number of the first log line holding the text, or fail.
@@ -40,17 +38,14 @@ case "$summary" in *'"days_played":1,"days_passed":1,'*) ;; *) fail "day 20 was 
 case "$summary" in *'"frames":3000,'*) fail "the run did not end after the story: $summary";; esac
 line_of "$work/world/Varnoc.log" "Comics: story 2 closed" > /dev/null
 
-# The last day of the career ends with the last story (once world 3's days are built).
-if [ -f "$build/packs/3/0.qlp" ]; then
-  "$game" --headless --frames 3000 --summary --seed 3 --user-dir "$work/last" --data-dir "$build" --day 59 \
-    --days 1 --input "$here/fixtures/story_after_world.input" > "$work/last.json"
-  summary=$(cat "$work/last.json")
-  case "$summary" in *'"days_passed":1,'*) ;; *) fail "day 60 was not won: $summary";; esac
-  line_of "$work/last/Varnoc.log" "Comics: story 4 opens with 1 pages" > /dev/null
-  line_of "$work/last/Varnoc.log" "Comics: story 4 closed" > /dev/null
-else
-  echo "stories: world 3 is not built yet; the last day's story is checked from day 20's"
-fi
+# The last day of the career ends with the last story.
+require_content "$build/packs/3/0.qlp"
+"$game" --headless --frames 3000 --summary --seed 3 --user-dir "$work/last" --data-dir "$build" --day 59 \
+  --days 1 --input "$here/fixtures/story_after_world.input" > "$work/last.json"
+summary=$(cat "$work/last.json")
+case "$summary" in *'"days_passed":1,'*) ;; *) fail "day 60 was not won: $summary";; esac
+line_of "$work/last/Varnoc.log" "Comics: story 4 opens with 1 pages" > /dev/null
+line_of "$work/last/Varnoc.log" "Comics: story 4 closed" > /dev/null
 
 # Screenshots of the start-up: a logo in full and the loading bar over the background.
 status=0

@@ -3,7 +3,8 @@
 # the same run drawn into an offscreen GL context, with the first guest dragged to a table.
 set -uo pipefail
 game=$1; build=$2
-[ -f "$build/packs/1/0.qlp" ] || { echo "trace_without_drawing: no content pack; skipped"; exit 0; }
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 replays="$(cd "$(dirname "$0")/../fixtures/replays" && pwd)"
 options=(--headless --day 0 --seed 1 --frames 700 --input "$replays/day1_seat_first_guest.input" --summary
@@ -12,10 +13,7 @@ options=(--headless --day 0 --seed 1 --frames 700 --input "$replays/day1_seat_fi
 without=$("$game" "${options[@]}") || { echo "the run without GL failed"; exit 1; }
 with=$(SDL_VIDEODRIVER=offscreen "$game" "${options[@]}" --screenshot "$work/shot.png" --at-frame 699 2>&1)
 status=$?
-if [ "$status" -eq 3 ]; then
-  echo "skipped: no OpenGL context can be made on this machine"
-  exit 0
-fi
+[ "$status" -ne "$TW_NO_GL_STATUS" ] || skip_test "no OpenGL context can be made on this machine"
 [ "$status" -eq 0 ] || { echo "the run with GL exited $status: $with"; exit 1; }
 [ "$with" = "$without" ] || { printf 'traces differ\n  without GL: %s\n  with GL:    %s\n' "$without" "$with"; exit 1; }
 echo "trace_without_drawing: ok"

@@ -7,10 +7,8 @@
 set -eu
 game="$1"
 build="$2"
-if [ ! -f "$build/packs/1/0.qlp" ]; then
-    echo "tutorial_days: no content pack in $build (packs/1/0.qlp); skipped"
-    exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/packs/1/0.qlp"
 replays="$(cd "$(dirname "$0")/../fixtures/replays" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,7 +53,14 @@ done
 # A quick start of the first pack plays day 0 without a tutorial.
 mkdir -p "$work/quick"
 printf '[CONFIG]\nRunStr=packs/1/0.qlp\n' >"$work/quick/config.ini"
-"$game" --headless --seed 1 --frames 900 --summary --data-dir "$build" --user-dir "$work/quick" >/dev/null
+quick=$("$game" --headless --seed 1 --frames 900 --summary --data-dir "$build" --user-dir "$work/quick")
+echo "quick start: $quick"
+case "$quick" in
+    *'"mode":"career","world":0,"day":0,'*) ;;
+    *) echo "tutorial_days: the quick start did not start the first day"; exit 1 ;;
+esac
+ticks=$(echo "$quick" | sed -n 's/.*"ticks":\([0-9]*\).*/\1/p')
+[ "${ticks:-0}" -gt 0 ] || { echo "tutorial_days: the quick start's day never ran"; exit 1; }
 if grep -q "^Tutorial of day" "$work/quick/Varnoc.log"; then
     echo "tutorial_days: a quick start showed the tutorial"
     exit 1

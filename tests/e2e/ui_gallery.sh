@@ -9,10 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 input=$here/../fixtures/ui_gallery_input.txt
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 
-if [ ! -f "$build/data/config/ui_gallery.xml" ]; then
-  echo "skipped: no content pack in $build (build the content target)"
-  exit 0
-fi
+source "$(dirname "$0")/lib/content.sh"
+require_content "$build/data/config/ui_gallery.xml"
 
 run() {
   "$game" --headless --ui-gallery data/config/ui_gallery.xml --frames 120 --input "$input" \

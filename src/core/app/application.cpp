@@ -32,11 +32,9 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 constexpr uint32_t kOpaqueRed = 0xFFFF0000;
-constexpr uint32_t kKeyReturn = 13;
-constexpr uint32_t kKeyF12 = 123;
 constexpr const char* kToastFont = "data/interface/fonts/font_button.dds";
 constexpr const char* kToastFontTable = "data/interface/fonts/font_button.ufpt";
-constexpr double kToastTicks = 2.5 * 85;  // two and a half seconds
+constexpr double kToastTicks = 2.5 * kTicksPerSecond;
 constexpr double kToastDepth = 10000;     // over every menu and panel
 const std::string kBannerLine(52, '=');
 
@@ -355,12 +353,12 @@ void Application::windowProcedure(const Message& message) {
             if (AppMode == 0 && G->input.matchTypedCode(DebugCheats ? "ZJ" : "PLUMVERATHOSK"))
                 G->menus.OpenAllCareerDays();
             if (DebugCheats) {
-                if (key == 19) GamePaused = !GamePaused;
-                if (key == 36) GameSlowMotion = !GameSlowMotion;
-                if (key == 45) UiSlowMotion = !UiSlowMotion;
-                if (key == 113) FullScreenRequest = true;
+                if (key == kKeyPause) GamePaused = !GamePaused;
+                if (key == kKeyHome) GameSlowMotion = !GameSlowMotion;
+                if (key == kKeyInsert) UiSlowMotion = !UiSlowMotion;
+                if (key == kKeyF2) FullScreenRequest = true;
             }
-            if (key == 27 && AppMode == 1 && ComicNumber == 0) G->gameInterface.OnKey(1);
+            if (key == kKeyEscape && AppMode == 1 && ComicNumber == 0) G->gameInterface.OnKey(1);
             if (key == kKeyF12) screenshotKeyPressed_ = true;
             break;
         }

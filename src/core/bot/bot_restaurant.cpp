@@ -20,7 +20,6 @@ bool ClosedAndEmpty(const CLevel& level) {
 // for what the guests want.
 constexpr int kWantsPlatesCleared = kServeTakePlates;
 constexpr int kWantsOrderTaken = kServeTakeOrder;
-constexpr int kFree = kServeNothing;
 constexpr int kWaitsForFood = kServeFood;
 constexpr int kMayHaveADrink = kServeDrink;
 constexpr int kWantsSnack = kServeSnack;
@@ -358,9 +357,15 @@ BotRestaurant::Plan BotRestaurant::NextVisit(CLevel& level) const {
     // A queued visit will find the hands unable to serve it, and the waiter will drop the whole
     // queue: nothing is added until that has happened.
     if (doomed) return Plan{};
-    const int free = hands.Free();
+    if (Plan p = DeliverWhatIsHeld(level, hands); p.valid) return p;
+    if (hands.Free() > 0)
+        if (Plan p = UseAFreeHand(level, hands); p.valid) return p;
+    return CheerOrTidyUp(level, hands);
+}
 
-    // What the hands carry goes where it belongs first.
+// What the hands carry goes where it belongs first.
+BotRestaurant::Plan BotRestaurant::DeliverWhatIsHeld(CLevel& level, const Hands& hands) const {
+    const int free = hands.Free();
     if (CTable* t = TableToServe(level, hands))
         if (Plan p = Visit(level, t); p.valid) return p;
     if (hands.HoldsFoodFor(CDrive::kDriveNumber) && DriveWants(level, kWaitsForFood) && !Queued(level.drive.get()))
@@ -379,43 +384,63 @@ BotRestaurant::Plan BotRestaurant::NextVisit(CLevel& level) const {
         if (!Queued(level.trash.get()))
             if (Plan p = Visit(level, level.trash.get()); p.valid) return p;
     }
-    if (free > 0) {
-        // A cooked dish whose guests still wait for it.
-        for (int i = 0; i < CKitchen::kPlaces; ++i) {
-            cPlace& place = level.kitchen->Place(i);
-            if (!place.HasDish() || Queued(&place) || place.locked) continue;
-            const int number = place.GetTableNumber();
-            CTable* table = level.FindTable(number);
-            const bool wanted = table ? table->GetState() == kWaitsForFood && GroupPresent(*table)
-                                      : number >= kFirstDriveTable && DriveWants(level, kWaitsForFood);
-            if (wanted && !hands.HoldsFoodFor(number))
-                if (Plan p = Visit(level, &place); p.valid) return p;
-        }
-        if (CTable* t = MostUrgentTable(level, kWantsToPay))
-            if (Plan p = Visit(level, t); p.valid) return p;
-        if (CTable* t = MostUrgentTable(level, kWantsOrderTaken))
-            if (Plan p = Visit(level, t); p.valid) return p;
-        if (DriveWants(level, kWantsOrderTaken) && !Queued(level.drive.get()))
-            if (Plan p = Visit(level, level.drive.get()); p.valid) return p;
-        if (level.snackStation && !hands.Holds(kItemSnack) && !Queued(level.snackStation.get()) &&
-            MostUrgentTable(level, kWantsSnack))
-            if (Plan p = Visit(level, level.snackStation.get()); p.valid) return p;
-        if (CTable* t = MostUrgentTable(level, kWantsPlatesCleared))
-            if (Plan p = Visit(level, t); p.valid) return p;
-        if (level.drinkStation && level.drinkStation->DrinkReady() && !hands.Holds(kItemDrink) &&
-            !Queued(level.drinkStation.get())) {
-            for (auto& table : level.tables) {
-                const int s = table->GetState();
-                if ((s == kMayHaveADrink || s == kWaitsForFood) && GroupPresent(*table) && MoodAt(*table) <= kDrinkMood)
-                    if (Plan p = Visit(level, level.drinkStation.get()); p.valid) return p;
-            }
-        }
+    return Plan{};
+}
+
+// With a hand free: a dish to carry, a bill, an order, a snack, plates, a drink, most urgent first.
+BotRestaurant::Plan BotRestaurant::UseAFreeHand(CLevel& level, const Hands& hands) const {
+    if (Plan p = CarryACookedDish(level, hands); p.valid) return p;
+    if (CTable* t = MostUrgentTable(level, kWantsToPay))
+        if (Plan p = Visit(level, t); p.valid) return p;
+    if (CTable* t = MostUrgentTable(level, kWantsOrderTaken))
+        if (Plan p = Visit(level, t); p.valid) return p;
+    if (DriveWants(level, kWantsOrderTaken) && !Queued(level.drive.get()))
+        if (Plan p = Visit(level, level.drive.get()); p.valid) return p;
+    if (level.snackStation && !hands.Holds(kItemSnack) && !Queued(level.snackStation.get()) &&
+        MostUrgentTable(level, kWantsSnack))
+        if (Plan p = Visit(level, level.snackStation.get()); p.valid) return p;
+    if (CTable* t = MostUrgentTable(level, kWantsPlatesCleared))
+        if (Plan p = Visit(level, t); p.valid) return p;
+    return FetchADrink(level, hands);
+}
+
+// A cooked dish whose guests still wait for it.
+BotRestaurant::Plan BotRestaurant::CarryACookedDish(CLevel& level, const Hands& hands) const {
+    for (int i = 0; i < CKitchen::kPlaces; ++i) {
+        cPlace& place = level.kitchen->Place(i);
+        if (!place.HasDish() || Queued(&place) || place.locked) continue;
+        const int number = place.GetTableNumber();
+        CTable* table = level.FindTable(number);
+        const bool wanted = table ? table->GetState() == kWaitsForFood && GroupPresent(*table)
+                                  : number >= kFirstDriveTable && DriveWants(level, kWaitsForFood);
+        if (wanted && !hands.HoldsFoodFor(number))
+            if (Plan p = Visit(level, &place); p.valid) return p;
     }
+    return Plan{};
+}
+
+// A drink from the station for a table whose mood has fallen low.
+BotRestaurant::Plan BotRestaurant::FetchADrink(CLevel& level, const Hands& hands) const {
+    if (!level.drinkStation || !level.drinkStation->DrinkReady() || hands.Holds(kItemDrink) ||
+        Queued(level.drinkStation.get()))
+        return Plan{};
+    for (auto& table : level.tables) {
+        const int s = table->GetState();
+        if ((s == kMayHaveADrink || s == kWaitsForFood) && GroupPresent(*table) && MoodAt(*table) <= kDrinkMood)
+            if (Plan p = Visit(level, level.drinkStation.get()); p.valid) return p;
+    }
+    return Plan{};
+}
+
+// A song for an unhappy queue; the trash for what nobody wants.
+BotRestaurant::Plan BotRestaurant::CheerOrTidyUp(CLevel& level, const Hands& hands) const {
+    CWaiter& waiter = *level.waiter;
     if (level.podium && level.podium->Ready() && waiter.Tasks().empty() && !Queued(level.podium.get()) &&
         QueueUnhappy(level))
         if (Plan p = Visit(level, level.podium.get()); p.valid) return p;
     // Both hands hold what nobody wants any more (a snack given up, a drink nobody takes); or the
     // restaurant has closed and emptied, and the day cannot end while the hands hold anything.
+    const int free = hands.Free();
     const bool unwanted = free == 0 && !hands.Holds(kItemOrder) && !hands.Holds(kItemFood);
     if ((unwanted || (free < 2 && ClosedAndEmpty(level))) && waiter.Tasks().empty() && !Queued(level.trash.get()))
         if (Plan p = Visit(level, level.trash.get()); p.valid) return p;

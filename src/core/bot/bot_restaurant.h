@@ -48,6 +48,11 @@ private:
     Plan FollowHint(CLevel& level, TutorialAsk ask) const;
     Plan SeatAGroup(CLevel& level) const;
     Plan NextVisit(CLevel& level) const;
+    Plan DeliverWhatIsHeld(CLevel& level, const Hands& hands) const;
+    Plan UseAFreeHand(CLevel& level, const Hands& hands) const;
+    Plan CarryACookedDish(CLevel& level, const Hands& hands) const;
+    Plan FetchADrink(CLevel& level, const Hands& hands) const;
+    Plan CheerOrTidyUp(CLevel& level, const Hands& hands) const;
     Plan Visit(CLevel& level, cObject* object) const;
     CTable* TableToServe(CLevel& level, const Hands& hands) const;
     CTable* MostUrgentTable(CLevel& level, int state) const;

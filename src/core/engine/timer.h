@@ -3,7 +3,9 @@
 // (FrameStep) and for the interface (InterfaceStep), and the frame-rate counter.
 #include <cstdint>
 
-inline constexpr double kMsPerTick = 11.76471;
+// The game's clock runs in ticks of 1/85 s: times in the tuning files are seconds times this.
+inline constexpr double kTicksPerSecond = 85.0;
+inline constexpr double kMsPerTick = 11.76471;  // 1000 / kTicksPerSecond, as the clock counts it
 inline constexpr double kMsPerSlowTick = 270.0;
 inline constexpr double kMaxStep = 6.0;
 

@@ -106,9 +106,9 @@ void cGameInterface::LoadStatusBar(const cXmlNode& root) {
     loadWidget(*pauseButton_, root, "ButtonPause", kOwner);
     if (const cXmlNode* upgrade = layoutChild(root, "ButtonUpgrade", kOwner)) {
         upgradeButton_->LoadLayout(*upgrade);
-        double seconds = timeBlink_ / 85;
+        double seconds = timeBlink_ / kTicksPerSecond;
         layoutDouble(*upgrade, u"timeBlink", seconds);
-        timeBlink_ = seconds * 85;
+        timeBlink_ = seconds * kTicksPerSecond;
         layoutInt(*upgrade, u"countBlink", countBlink_);
     }
     loadWidget(*upgradeCircle_, root, "UpgradeCircle", kOwner);

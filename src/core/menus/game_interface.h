@@ -2,6 +2,7 @@
 // The in-game interface over the restaurant: the status bar (score, goal, day, clock, stars, the
 // goal bar, the pause and upgrade buttons), which slides in and out with the level fade, and the
 // panels: start, pause, results, upgrades and hints.
+#include "engine/timer.h"
 #include "game/model/game_services.h"
 #include "ui/callbacks.h"
 #include "ui/singleton.h"
@@ -145,7 +146,7 @@ private:
     double blinkWait_ = 0, blinkPhase_ = 0;
     bool blinking_ = false;
     int blinkCount_ = 0;
-    double timeBlink_ = 5 * 85;
+    double timeBlink_ = 5 * kTicksPerSecond;
     int countBlink_ = 3;
     int shownScore_ = -1;
     int shownStars_ = -1;

@@ -20,7 +20,7 @@ constexpr double kMaxHoldSeconds = 30;
 constexpr double kMaxLogoSeconds = 60;
 constexpr int kMaxLogoPosition = 100000;
 constexpr const char* kLogoFile = "data/config/logo.ini";
-constexpr double kStepMs = 1000.0 / 85.0;  // one frame of the fades
+constexpr double kStepMs = 1000.0 / kTicksPerSecond;  // one frame of the fades
 constexpr double kHoldStepMs = 10;
 constexpr double kPauseMs = 500;
 // Each fade ends within this many seconds whatever its speed (a tiny speed would hang start-up).

@@ -66,6 +66,7 @@ public:
 
     // Lays out every menu from its file (read through the resource manager).
     void LoadLayout();
+    using cView::LoadLayout;
     // The save, profiles and volumes the menus work on (the run's settings; a test's own).
     void Connect(cSettings* settings) { settings_ = settings; }
     cSettings* Settings() const { return settings_; }

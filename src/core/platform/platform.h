@@ -20,6 +20,30 @@ enum class MessageKind : uint8_t {
     Quit,  // the posted quit message that ends the loop
 };
 
+// Virtual-key codes of KeyDown messages that are not a letter ('A'..'Z') or a digit ('0'..'9').
+inline constexpr uint32_t kKeyBackspace = 8;
+inline constexpr uint32_t kKeyTab = 9;
+inline constexpr uint32_t kKeyReturn = 13;
+inline constexpr uint32_t kKeyShift = 16;
+inline constexpr uint32_t kKeyControl = 17;
+inline constexpr uint32_t kKeyAlt = 18;
+inline constexpr uint32_t kKeyPause = 19;
+inline constexpr uint32_t kKeyEscape = 27;
+inline constexpr uint32_t kKeySpace = 32;
+inline constexpr uint32_t kKeyPageUp = 33;
+inline constexpr uint32_t kKeyPageDown = 34;
+inline constexpr uint32_t kKeyEnd = 35;
+inline constexpr uint32_t kKeyHome = 36;
+inline constexpr uint32_t kKeyLeft = 37;
+inline constexpr uint32_t kKeyUp = 38;
+inline constexpr uint32_t kKeyRight = 39;
+inline constexpr uint32_t kKeyDown = 40;
+inline constexpr uint32_t kKeyInsert = 45;
+inline constexpr uint32_t kKeyDelete = 46;
+inline constexpr uint32_t kKeyF1 = 112;  // F1..F12 follow one another
+inline constexpr uint32_t kKeyF2 = 113;
+inline constexpr uint32_t kKeyF12 = 123;
+
 inline constexpr uint32_t kScMinimize = 0xF020;
 inline constexpr uint32_t kScRestore = 0xF120;
 

@@ -1,6 +1,8 @@
 #pragma once
 // A UTF-16 XML document parsed with expat. The document node stands for the root element: its
 // attributes and children are the root element's, and the root's own name is not kept.
+#include "base/utf.h"
+
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -54,11 +56,6 @@ private:
     std::u16string text_;
     std::shared_ptr<const std::string> source_;  // shared by every node of the document
 };
-
-// UTF-16 to UTF-8 of any length; unpaired surrogates become U+FFFD.
-std::string wideToNarrow(const std::u16string& text);
-// UTF-8 to UTF-16; malformed sequences become U+FFFD.
-std::u16string narrowToWide(const std::string& text);
 
 // Read a leading decimal number (after optional white space) into `target`. An empty text, one
 // that does not begin with a number, or a number out of range leaves `target` unchanged.

@@ -4,7 +4,7 @@
 #include "ui/layout.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <random>
 
 namespace {
 // Truncated hundredths of a radian of the quarter turns a settled frame may show.
@@ -12,6 +12,13 @@ bool quarterTurn(double angle) {
     const long hundredths = static_cast<long>(std::trunc(angle * 100));
     return hundredths == 157 || hundredths == 314 || hundredths == 471;
 }
+// A deselected frame's resting quarter turn is decoration: drawn from the interface's own
+// generator, seeded alike on every run, never from the game's (whose draws the trace follows).
+std::minstd_rand& decorationRandom() {
+    static std::minstd_rand generator(1);
+    return generator;
+}
+
 }  // namespace
 
 cButtonLevel::cButtonLevel(iView* parent)
@@ -55,7 +62,7 @@ void cButtonLevel::TurnFrame() {
     if (selected_) {
         frameAngle_ += GetInterfaceStep() * rotationSpeed_;
     } else if (frameAngle_ != 0 && !quarterTurn(frameAngle_)) {
-        frameAngle_ = (std::rand() % 4) * 90 / 57.29;
+        frameAngle_ = static_cast<double>(decorationRandom()() % 4) * 90 / 57.29;
     }
     frame_->SetAngle(frameAngle_);
 }

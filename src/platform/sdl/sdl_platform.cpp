@@ -1,6 +1,7 @@
 #include "sdl/sdl_platform.h"
 
 #include "base/log.h"
+#include "base/utf.h"
 #include "engine/letterbox.h"
 #include "engine/timer.h"
 #include "sdl/sdl_graphics.h"
@@ -13,37 +14,6 @@
 namespace {
 constexpr double kClockStartMs = 1000.0;
 
-// UTF-8 text from SDL to UTF-16 units; malformed bytes are skipped.
-template <typename Emit>
-void utf8ToUtf16(const char* text, Emit emit) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        uint32_t c = *p;
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0) {
-            ++p;
-            continue;
-        }
-        c = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-        ++p;
-        bool ok = true;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (*p & 0x3F);
-        }
-        if (!ok) continue;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            emit(static_cast<uint32_t>(0xD800 + (c >> 10)));
-            emit(static_cast<uint32_t>(0xDC00 + (c & 0x3FF)));
-        } else {
-            emit(c);
-        }
-    }
-}
 // SDL falls back to a driver without a screen when no display answers; the game would then run
 // unseen and wait for ever for a focus that never comes. Such a driver is taken only when the
 // environment asked for it by name (the screenshot runs do).
@@ -66,31 +36,31 @@ bool driverWithoutScreenNotAskedFor(const char* driver, const char* requested) {
 uint32_t virtualKeyFromSdl(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint32_t>('A' + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint32_t>('0' + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<uint32_t>(112 + (key - SDLK_F1));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<uint32_t>(kKeyF1 + (key - SDLK_F1));
     switch (key) {
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
+        case SDLK_BACKSPACE: return kKeyBackspace;
+        case SDLK_TAB: return kKeyTab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
+        case SDLK_KP_ENTER: return kKeyReturn;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 16;
+        case SDLK_RSHIFT: return kKeyShift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return 17;
+        case SDLK_RCTRL: return kKeyControl;
         case SDLK_LALT:
-        case SDLK_RALT: return 18;
-        case SDLK_PAUSE: return 19;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_SPACE: return 32;
-        case SDLK_PAGEUP: return 33;
-        case SDLK_PAGEDOWN: return 34;
-        case SDLK_END: return 35;
-        case SDLK_HOME: return 36;
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_INSERT: return 45;
-        case SDLK_DELETE: return 46;
+        case SDLK_RALT: return kKeyAlt;
+        case SDLK_PAUSE: return kKeyPause;
+        case SDLK_ESCAPE: return kKeyEscape;
+        case SDLK_SPACE: return kKeySpace;
+        case SDLK_PAGEUP: return kKeyPageUp;
+        case SDLK_PAGEDOWN: return kKeyPageDown;
+        case SDLK_END: return kKeyEnd;
+        case SDLK_HOME: return kKeyHome;
+        case SDLK_LEFT: return kKeyLeft;
+        case SDLK_UP: return kKeyUp;
+        case SDLK_RIGHT: return kKeyRight;
+        case SDLK_DOWN: return kKeyDown;
+        case SDLK_INSERT: return kKeyInsert;
+        case SDLK_DELETE: return kKeyDelete;
         default: return 0;
     }
 }
@@ -220,13 +190,13 @@ void SdlPlatform::showCursorOverBars(int windowX, int windowY) {
 void SdlPlatform::translateKeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;  // a held key counts once (Pause and Home toggle)
     uint32_t vk = virtualKeyFromSdl(key.keysym.sym);
-    if (vk == 13 && (key.keysym.mod & KMOD_ALT)) {
+    if (vk == kKeyReturn && (key.keysym.mod & KMOD_ALT)) {
         push(MessageKind::SysKeyDown, vk);  // Alt+Enter: no Return for the name entry
         return;
     }
     if (vk) push(MessageKind::KeyDown, vk);
     // Text input carries no Backspace or Return; the name entry needs them as characters.
-    if (vk == 8 || vk == 13) push(MessageKind::Char, vk);
+    if (vk == kKeyBackspace || vk == kKeyReturn) push(MessageKind::Char, vk);
 }
 
 void SdlPlatform::destroyWindow() {
@@ -271,7 +241,7 @@ void SdlPlatform::translate(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT:
-            utf8ToUtf16(event.text.text, [this](uint32_t unit) { push(MessageKind::Char, unit); });
+            for (const char16_t unit : narrowToWide(event.text.text)) push(MessageKind::Char, unit);
             break;
         case SDL_MOUSEMOTION:
             dx_ += event.motion.xrel;

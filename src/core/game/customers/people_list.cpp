@@ -1,6 +1,7 @@
 #include "game/customers/people_list.h"
 
 #include "base/app_state.h"
+#include "engine/timer.h"
 #include "game/day/service_effects.h"
 #include "game/model/counters.h"
 #include "game/model/game_services.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr double kFadeInDelay = 400.0;
-constexpr double kFirstEndlessArrival = 85.0;
+constexpr double kFirstEndlessArrival = kTicksPerSecond;  // one second
 
 EndlessPoolMarks poolMarks;
 

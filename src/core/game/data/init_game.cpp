@@ -1,6 +1,7 @@
 #include "game/data/init_game.h"
 
 #include "base/log.h"
+#include "engine/font.h"
 #include "game/data/tuning_anims.h"
 #include "game/data/tuning_file.h"
 #include "game/model/counters.h"
@@ -541,10 +542,15 @@ void CInitGame::AcquireGameAssets() {
 
 void CInitGame::LoadFonts() {
     for (size_t i = 0; i < fontPictures_.size() && i < fontTables_.size(); ++i) {
-        if (Services->resources.getFont(fontPictures_[i], fontTables_[i]))
-            logWrite("Font %s   OK\n", fontTables_[i].c_str());
-        else
+        // A damaged glyph table still makes a font (its texts are not drawn): the font's own line
+        // has said why, so this one says OK only for a font with glyphs.
+        const cFont* font = Services->resources.getFont(fontPictures_[i], fontTables_[i]);
+        if (!font)
             logWrite("Font %s can't load\n", fontTables_[i].c_str());
+        else if (font->glyphs().empty())
+            logWrite("Font %s has no glyphs\n", fontTables_[i].c_str());
+        else
+            logWrite("Font %s   OK\n", fontTables_[i].c_str());
     }
 }
 

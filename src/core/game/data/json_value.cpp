@@ -1,8 +1,10 @@
 #include "game/data/json_value.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 
 JsonValue JsonValue::number(double v) {
     JsonValue j;
@@ -57,40 +59,21 @@ const JsonValue* JsonValue::find(const std::string& key) const {
 
 namespace {
 
+// Numbers and texts are written as nlohmann::json writes them: the shortest form that reads back
+// to the same double (whole numbers without a fraction), text escaped as JSON requires.
 void writeNumber(std::string& out, double v) {
-    char buffer[32];
     if (!std::isfinite(v)) {
         out += "null";
-        return;
+    } else if (std::trunc(v) == v && std::fabs(v) < 1e15) {
+        out += nlohmann::json(static_cast<int64_t>(v)).dump();
+    } else {
+        out += nlohmann::json(v).dump();
     }
-    // The shortest form that reads back to the same double.
-    for (int precision = 15; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, v);
-        if (std::strtod(buffer, nullptr) == v) break;
-    }
-    out += buffer;
 }
 
 void writeText(std::string& out, const std::string& s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default:
-                if (c < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
+    // Replace, not throw, on bytes that are not UTF-8: a dump shows what it was given.
+    out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool isScalarArray(const std::vector<JsonValue>& items) {
@@ -156,186 +139,106 @@ std::string JsonValue::write() const {
 
 namespace {
 
-class Parser {
+// Builds a JsonValue from nlohmann::json's event parser: no exceptions, a depth limit, and an error
+// that names the line.
+class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit Parser(const std::string& text) : s_(text) {}
+    explicit JsonBuilder(const std::string& text) : text_(text) {}
 
-    JsonParseResult run() {
-        JsonParseResult result;
-        JsonValue v;
-        if (value(v, 0)) {
-            skipBlanks();
-            if (pos_ == s_.size()) {
-                result.value = std::move(v);
-                return result;
-            }
-            fail("unexpected text after the document");
+    bool null() override { return add(JsonValue()); }
+    bool boolean(bool v) override { return add(JsonValue::boolean(v)); }
+    bool number_integer(number_integer_t v) override { return add(JsonValue::number(static_cast<double>(v))); }
+    bool number_unsigned(number_unsigned_t v) override { return add(JsonValue::number(static_cast<double>(v))); }
+    bool number_float(number_float_t v, const string_t&) override { return add(JsonValue::number(v)); }
+    bool string(string_t& v) override { return add(JsonValue::text(std::move(v))); }
+    bool binary(binary_t&) override { return fail("binary values are not JSON text"); }
+    bool start_object(std::size_t) override { return open(JsonValue::object()); }
+    bool key(string_t& v) override {
+        key_ = std::move(v);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(JsonValue::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+        position_ = position;
+        return fail(withoutPrefix(e.what()));
+    }
+
+    JsonParseResult result() {
+        JsonParseResult r;
+        if (error_.empty() && root_) {
+            r.value = std::move(root_);
+        } else {
+            const size_t end = std::min(position_, text_.size());
+            const auto lines = std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+            r.error = "line " + std::to_string(lines + 1) + ": " + (error_.empty() ? "no document" : error_);
         }
-        result.error = "line " + std::to_string(line()) + ": " + error_;
-        return result;
+        return r;
+    }
+    void failAt(std::size_t position, const std::string& message) {
+        position_ = position;
+        fail(message);
     }
 
 private:
-    static constexpr int kMaxDepth = 64;
+    static constexpr size_t kMaxDepth = 64;
+
+    // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..." keeps
+    // the part after the position (the line is ours).
+    static std::string withoutPrefix(const std::string& message) {
+        const size_t colon = message.find(": ");
+        return colon == std::string::npos ? message : message.substr(colon + 2);
+    }
 
     bool fail(const std::string& message) {
         if (error_.empty()) error_ = message;
         return false;
     }
-    int line() const {
-        int n = 1;
-        for (size_t i = 0; i < pos_ && i < s_.size(); ++i) n += s_[i] == '\n';
-        return n;
+
+    // Places a value in the open array or object (or as the document).
+    JsonValue* place(JsonValue v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &*root_;
+        }
+        JsonValue& parent = *open_.back();
+        if (parent.kind() == JsonValue::Kind::Array) return &parent.push(std::move(v));
+        return &parent.set(key_, std::move(v));
     }
-    void skipBlanks() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
-            ++pos_;
+    bool add(JsonValue v) {
+        place(std::move(v));
+        return true;
     }
-    bool literal(const char* word) {
-        size_t n = std::char_traits<char>::length(word);
-        if (s_.compare(pos_, n, word) != 0) return fail("unknown word");
-        pos_ += n;
+    bool open(JsonValue v) {
+        if (open_.size() >= kMaxDepth) return fail("nested too deeply");
+        open_.push_back(place(std::move(v)));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
         return true;
     }
 
-    bool value(JsonValue& out, int depth) {
-        if (depth > kMaxDepth) return fail("nested too deeply");
-        skipBlanks();
-        if (pos_ >= s_.size()) return fail("unexpected end of text");
-        char c = s_[pos_];
-        if (c == '{') return object(out, depth);
-        if (c == '[') return array(out, depth);
-        if (c == '"') {
-            std::string t;
-            if (!text(t)) return false;
-            out = JsonValue::text(std::move(t));
-            return true;
-        }
-        if (c == 't') return literal("true") && (out = JsonValue::boolean(true), true);
-        if (c == 'f') return literal("false") && (out = JsonValue::boolean(false), true);
-        if (c == 'n') return literal("null") && (out = JsonValue(), true);
-        return number(out);
-    }
-
-    bool number(JsonValue& out) {
-        const char* start = s_.c_str() + pos_;
-        char* end = nullptr;
-        double v = std::strtod(start, &end);
-        if (end == start || !std::isfinite(v)) return fail("expected a value");
-        pos_ += static_cast<size_t>(end - start);
-        out = JsonValue::number(v);
-        return true;
-    }
-
-    static void appendUtf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
-    bool text(std::string& out) {
-        ++pos_;  // opening quote
-        while (pos_ < s_.size()) {
-            char c = s_[pos_++];
-            if (c == '"') return true;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (pos_ >= s_.size()) break;
-            char e = s_[pos_++];
-            switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'u': {
-                    if (pos_ + 4 > s_.size()) return fail("short \\u escape");
-                    unsigned code = 0;
-                    for (int i = 0; i < 4; ++i) {
-                        char h = s_[pos_++];
-                        code <<= 4;
-                        if (h >= '0' && h <= '9')
-                            code |= h - '0';
-                        else if (h >= 'a' && h <= 'f')
-                            code |= h - 'a' + 10;
-                        else if (h >= 'A' && h <= 'F')
-                            code |= h - 'A' + 10;
-                        else
-                            return fail("bad \\u escape");
-                    }
-                    appendUtf8(out, code);
-                    break;
-                }
-                default: return fail("bad escape");
-            }
-        }
-        return fail("unterminated text");
-    }
-
-    bool array(JsonValue& out, int depth) {
-        ++pos_;
-        out = JsonValue::array();
-        skipBlanks();
-        if (pos_ < s_.size() && s_[pos_] == ']') {
-            ++pos_;
-            return true;
-        }
-        for (;;) {
-            JsonValue item;
-            if (!value(item, depth + 1)) return false;
-            out.push(std::move(item));
-            skipBlanks();
-            if (pos_ >= s_.size()) return fail("unterminated array");
-            char c = s_[pos_++];
-            if (c == ']') return true;
-            if (c != ',') return fail("expected ',' or ']'");
-        }
-    }
-
-    bool object(JsonValue& out, int depth) {
-        ++pos_;
-        out = JsonValue::object();
-        skipBlanks();
-        if (pos_ < s_.size() && s_[pos_] == '}') {
-            ++pos_;
-            return true;
-        }
-        for (;;) {
-            skipBlanks();
-            if (pos_ >= s_.size() || s_[pos_] != '"') return fail("expected a key");
-            std::string key;
-            if (!text(key)) return false;
-            skipBlanks();
-            if (pos_ >= s_.size() || s_[pos_] != ':') return fail("expected ':'");
-            ++pos_;
-            JsonValue member;
-            if (!value(member, depth + 1)) return false;
-            out.set(key, std::move(member));
-            skipBlanks();
-            if (pos_ >= s_.size()) return fail("unterminated object");
-            char c = s_[pos_++];
-            if (c == '}') return true;
-            if (c != ',') return fail("expected ',' or '}'");
-        }
-    }
-
-    const std::string& s_;
-    size_t pos_ = 0;
+    const std::string& text_;
+    std::optional<JsonValue> root_;
+    // The arrays and objects being filled, innermost last; a value placed in one never moves
+    // while it is open, since only the innermost grows.
+    std::vector<JsonValue*> open_;
+    std::string key_;
     std::string error_;
+    size_t position_ = 0;
 };
 
 }  // namespace
 
-JsonParseResult ParseJson(const std::string& text) { return Parser(text).run(); }
+JsonParseResult ParseJson(const std::string& text) {
+    JsonBuilder builder(text);
+    try {
+        nlohmann::json::sax_parse(text, &builder);
+    } catch (const std::exception& e) {
+        // The event parser reports its errors to the builder; anything else ends here.
+        builder.failAt(text.size(), e.what());
+    }
+    return builder.result();
+}

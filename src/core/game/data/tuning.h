@@ -1,11 +1,11 @@
 #pragma once
 // The game-wide tuning record: every key of the tuning files, converted to the game's units
 // (times in ticks of 1/85 s, speeds per tick, grid cells for the "pnt" pairs).
+#include "engine/timer.h"
 #include "game/model/geometry.h"
 
 #include <string>
 
-inline constexpr double kTicksPerSecond = 85.0;
 inline constexpr int kCustomerTypes = 5;  // GIRL1, MAN1, GIRL2, MAN2, VIP1
 inline constexpr int kOrdinaryCustomerTypes = 4;
 inline constexpr int kColourCount = 7;  // nocolor, red, green, blue, yellow, purple, vip

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 CGameParticles* GameParticles = nullptr;
 
 namespace {
@@ -428,8 +430,8 @@ void CGameLoop::DebugKeys() {
         if (code("2") && level) changeMoods(*level, +1);
         if (code("3") && level) changeChairFactors(*level, -1);
         if (code("4") && level) changeChairFactors(*level, +1);
-        if (code("5")) LevelClock = LevelClock - 85 < 0 ? 0 : LevelClock - 85;
-        if (code("6")) LevelClock = LevelClock + 85 > LevelDuration ? LevelDuration : LevelClock + 85;
+        if (code("5")) LevelClock = std::max(0.0, LevelClock - kTicksPerSecond);
+        if (code("6")) LevelClock = std::min(LevelDuration, LevelClock + kTicksPerSecond);
         if (code("7")) PaceFactor = PaceFactor - 0.1 < 0 ? 0 : PaceFactor - 0.1;
         if (code("8")) PaceFactor += 0.1;
         if (code("U") && level) PaceFactor = level->DayPace() / 10;

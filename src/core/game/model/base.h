@@ -75,5 +75,6 @@ protected:
     CBase() = default;
     CBase(const CBase&) = default;
     CBase& operator=(const CBase&) = default;
-    ~CBase() = default;
+    // Virtual: objects are owned and deleted through their own (non-final) classes.
+    virtual ~CBase() = default;
 };

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kItemSpeed = 3.0;           // pixels per tick
 constexpr double kLeastRise = 40.0;          // pixels an item rises at least (its height when taller)
-constexpr double kUpgradeShortening = 85.0;  // ticks
+constexpr double kUpgradeShortening = kTicksPerSecond;
 constexpr double kMusicFadeTicks = 20.0;
 constexpr double kBlinkHalfWidth = 20.0;
 constexpr double kSongHalfWidth = 7.0;
