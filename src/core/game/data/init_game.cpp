@@ -595,6 +595,16 @@ void CInitGame::LoadCustomerTimings() {
     Tuning.phone.delayRing = phone.seconds("OFFSET", "delay_ring");
 }
 
+namespace {
+// "t7": a key of a numbered series. Built by appending: GCC 12 at -O3 warns of an overlapping copy
+// (-Wrestrict, a known false positive of its inlined string insert) for "t" + std::to_string(i).
+std::string numberedKey(const char* stem, int number) {
+    std::string key(stem);
+    key += std::to_string(number);
+    return key;
+}
+}  // namespace
+
 void CInitGame::LoadEndlessTuning(int difficulty) {
     const std::string section = EndlessSection(difficulty);
     EndlessTuning& e = Tuning.endless;
@@ -602,14 +612,14 @@ void CInitGame::LoadEndlessTuning(int difficulty) {
     e.delaySpeedUp = common.seconds(section, "delay_speed_up");
     e.koefSpeedUp = common.real(section, "koef_speed_up");
     for (int i = 0; i < kEndlessPool; ++i)
-        EndlessGoalSteps.push_back(common.integer(section, "dGoal_" + std::to_string(i)));
+        EndlessGoalSteps.push_back(common.integer(section, numberedKey("dGoal_", i)));
     TuningFile queue("people_list.ini");
-    for (int i = 0; i < kEndlessPool; ++i) e.groupSizes[i] = queue.integer(section, "n" + std::to_string(i));
-    for (int i = 0; i < kEndlessPool; ++i) e.groupIntervals[i] = queue.seconds(section, "t" + std::to_string(i));
+    for (int i = 0; i < kEndlessPool; ++i) e.groupSizes[i] = queue.integer(section, numberedKey("n", i));
+    for (int i = 0; i < kEndlessPool; ++i) e.groupIntervals[i] = queue.seconds(section, numberedKey("t", i));
     TuningFile drive("drive.ini");
-    for (int i = 0; i < kEndlessPool; ++i) e.carIntervals[i] = drive.seconds(section, "t" + std::to_string(i));
+    for (int i = 0; i < kEndlessPool; ++i) e.carIntervals[i] = drive.seconds(section, numberedKey("t", i));
     TuningFile phone("phone.ini");
-    for (int i = 0; i < kEndlessPool; ++i) e.callIntervals[i] = phone.seconds(section, "t" + std::to_string(i));
+    for (int i = 0; i < kEndlessPool; ++i) e.callIntervals[i] = phone.seconds(section, numberedKey("t", i));
 }
 
 void CInitGame::LoadWorldSkin(int worldSkin) {
