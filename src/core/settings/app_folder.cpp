@@ -28,12 +28,6 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-std::string userDataHome() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home && home[0] ? home : "/tmp") + "/.local/share";
-}
 }  // namespace
 
 std::string sanitizeAppFolder(const std::string& name) {
@@ -56,7 +50,7 @@ std::string sanitizeAppFolder(const std::string& name) {
 std::string resolveAppFolder(const std::string& overrideDir, const std::string& shippedConfigPath) {
     if (!overrideDir.empty()) return withTrailingSlash(overrideDir);
     std::string name = sanitizeAppFolder(iniGetString("CONFIG", "AppFolder", "", shippedConfigPath));
-    return withTrailingSlash(userDataHome() + "/" + name);
+    return withTrailingSlash(userDataFolder() + "/" + name);
 }
 
 bool seedUserConfig(const std::string& userConfig, const std::string& shippedConfigPath) {
@@ -65,24 +59,26 @@ bool seedUserConfig(const std::string& userConfig, const std::string& shippedCon
     if (!shipped) return false;
     // The copy is complete and synced before it gets its name; linking never replaces a
     // configuration that appeared meanwhile.
-    std::string temp = userConfig + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    std::string temp;
+    int fd = createTemporaryFile(temp, userConfig);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, *shipped) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, *shipped) && syncFile(fd);
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::link(temp.c_str(), userConfig.c_str()) == 0;
-    ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        deleteFile(temp);
+        return false;
+    }
+    return publishNewFile(temp, userConfig);
 }
 
 // A folder that is there but takes no new file (read-only, someone else's) keeps no save either;
 // errno says why.
 bool folderTakesFiles(const std::string& appFolder) {
-    std::string probe = appFolder + ".write-test.XXXXXX";
-    int fd = ::mkstemp(probe.data());
+    std::string probe;
+    int fd = createTemporaryFile(probe, appFolder + ".write-test");
     if (fd < 0) return false;
     ::close(fd);
-    ::unlink(probe.c_str());
+    deleteFile(probe);
     return true;
 }
 

@@ -1,5 +1,9 @@
 #include "settings/save_storage.h"
 
+#include "platform/files.h"
+
+// Windows has its own storage (save_storage_windows.cpp).
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +68,7 @@ public:
         int savedErrno = errno;
         ::close(fd);
         errno = savedErrno;
+        if (ok) notifyDurableWrite();
         return ok;
     }
 
@@ -95,3 +100,4 @@ SaveStorage& systemSaveStorage() {
     static PosixStorage storage;
     return storage;
 }
+#endif  // !_WIN32
