@@ -5,7 +5,15 @@ find_package(PkgConfig REQUIRED)
 find_package(EXPAT REQUIRED)
 find_package(PNG REQUIRED)
 pkg_check_modules(SDL2 REQUIRED sdl2)
-pkg_check_modules(SDL2_MIXER REQUIRED SDL2_mixer)
+# SDL2_mixer's CMake build installs no pkg-config file for Windows: the library and its codec
+# are found directly there.
+pkg_check_modules(SDL2_MIXER QUIET SDL2_mixer)
+if(NOT SDL2_MIXER_FOUND)
+  find_library(TW_SDL2_MIXER_LIBRARY SDL2_mixer REQUIRED)
+  pkg_check_modules(TW_VORBISFILE REQUIRED vorbisfile)
+  set(SDL2_MIXER_STATIC_LIBRARIES ${TW_SDL2_MIXER_LIBRARY} ${TW_VORBISFILE_STATIC_LIBRARIES})
+  set(SDL2_MIXER_STATIC_LIBRARY_DIRS ${TW_VORBISFILE_STATIC_LIBRARY_DIRS})
+endif()
 find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)
 find_library(SQUISH_LIBRARY squish REQUIRED)
 
