@@ -6,6 +6,10 @@
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
+// On Windows SDL_opengl.h brings in windows.h, whose DrawState macro would rename ours.
+#ifdef DrawState
+#undef DrawState
+#endif
 
 #include <string>
 #include <vector>
