@@ -10,6 +10,11 @@
 #include "sdl/sdl_audio.h"
 #include "sdl/sdl_platform.h"
 
+#ifdef _WIN32
+// The entry is this main on Windows too; SDL is told that it needs no start-up code of its own.
+#define SDL_MAIN_HANDLED
+#include "windows_support.h"
+#endif
 #include <SDL.h>
 
 #include <unistd.h>
@@ -29,12 +34,16 @@
 namespace {
 
 std::string executableFolder() {
+#ifdef _WIN32
+    return windowsExecutableFolder();
+#else
     char buffer[4096];
     ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return ".";
     std::string path(buffer, static_cast<size_t>(n));
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash);
+#endif
 }
 
 bool holdsContentPack(const std::string& folder) { return fileExists(folder + "/data/config/config.ini"); }
@@ -61,6 +70,11 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef _WIN32
+    windowsUseParentConsole();
+    SDL_SetMainReady();
+    args = windowsArguments();
+#endif
     ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) return fail(parsed.error);
     const Options& options = parsed.options;

@@ -107,6 +107,12 @@ Application::~Application() {
 }
 
 int Application::run() {
+    if (!start()) return 1;
+    while (loopTurn(true)) {}
+    return finish();
+}
+
+bool Application::start() {
     resetAppState();
     ResetGameCounters();
     screenshotState = options_.screenshotFile.empty() ? Screenshot::NotAsked : Screenshot::Pending;
@@ -143,13 +149,17 @@ int Application::run() {
         logWrite("InitApp   FAILED\n");
         G->window.destroyWindow();
         shutdown();
-        return 1;
+        return false;
     }
     if (!options_.uiGallery.empty() && !openGallery()) {
         shutdown();
-        return 1;
+        return false;
     }
-    messageLoop();
+    if (options_.frames == 0) platform_.postQuit();
+    return true;
+}
+
+int Application::finish() {
     if (gallery_) std::fputs(gallery_->Report().c_str(), stdout);
     shutdown();
     const int screenshot = screenshotStatus(options_);
@@ -223,7 +233,8 @@ int Application::startUp() {
 
     RunStr = config.runStr;
     bool straightIntoGame = !RunStr.empty() || options_.day >= 0 || options_.endless >= 0;
-    if (!straightIntoGame && logoEnabled_) G->loading.PlayLogos([this](const Message& m) { windowProcedure(m); });
+    if (!straightIntoGame && logoEnabled_ && platform_.waitsInLoops())
+        G->loading.PlayLogos([this](const Message& m) { windowProcedure(m); });
 
     G->loading.Progress(10);
     G->render.initRenderer();
@@ -232,7 +243,7 @@ int Application::startUp() {
     startGameFromOptions();
 
     double elapsed = elapsedMs(platform_.clockTime(), startTime_);
-    if (elapsed < kMinimumLoadingMs) platform_.sleepMs(kMinimumLoadingMs - elapsed);
+    if (elapsed < kMinimumLoadingMs && platform_.waitsInLoops()) platform_.sleepMs(kMinimumLoadingMs - elapsed);
 
     CodePage = readCodePage(dataPath("data/config/language.ini"));
     reportShippedConfig(dataPath("data/config/config.ini"));
@@ -322,27 +333,28 @@ bool Application::openGallery() {
     return true;
 }
 
-void Application::messageLoop() {
-    if (options_.frames == 0) platform_.postQuit();
+bool Application::loopTurn(bool mayWait) {
     Message message;
     for (;;) {
         bool arrived;
         if (AppActive) {
             arrived = platform_.peekMessage(message);
-        } else {
+        } else if (mayWait) {
             platform_.waitMessage(message);
             arrived = true;
+        } else {
+            arrived = platform_.peekMessage(message);
+            if (!arrived) return true;  // an inactive game runs no frame
         }
-        if (arrived) {
-            if (message.kind == MessageKind::Quit) break;
-            windowProcedure(message);
-            continue;
-        }
-        frame();
-        ++framesRun_;
-        paceFrame();
-        if (options_.frames >= 0 && framesRun_ >= static_cast<uint64_t>(options_.frames)) platform_.postQuit();
+        if (!arrived) break;
+        if (message.kind == MessageKind::Quit) return false;
+        windowProcedure(message);
     }
+    frame();
+    ++framesRun_;
+    paceFrame();
+    if (options_.frames >= 0 && framesRun_ >= static_cast<uint64_t>(options_.frames)) platform_.postQuit();
+    return true;
 }
 
 void Application::windowProcedure(const Message& message) {

@@ -23,6 +23,13 @@ public:
     // in a headless --day or --endless run of a set number of frames, when a day could not be
     // built).
     int run();
+    // The same run in pieces, for hosts that call back once per frame instead of looping (the
+    // browser): start-up (false when it failed and the run is over), one turn of the message
+    // loop per call until it gives false (without mayWait an inactive game returns at once
+    // instead of waiting for a message), and shutdown with run's result.
+    bool start();
+    bool loopTurn(bool mayWait);
+    int finish();
     uint64_t framesRun() const { return framesRun_; }
 
     // Exposed for the tests: one message through the window procedure, one frame.
@@ -33,7 +40,6 @@ private:
     void reportSettings();
     void applyStoredVolumes();
     int startUp();
-    void messageLoop();
     void shutdown();
     void switchIntoMenus();
     void switchIntoGame();

@@ -51,7 +51,11 @@ std::string saveScreenshotToUserFolder(GE_Render& render, const std::string& app
         return refuse("the folder " + folder + " cannot be made" + (why.empty() ? "" : " (" + why + ")"));
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     std::string path;
     for (int attempt = 1; attempt <= kMaxScreenshotAttempts && path.empty(); ++attempt) {
         const std::string candidate = folder + screenshotFileName(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,

@@ -58,7 +58,11 @@ void cLog::closeLog() {
 std::string cLog::timeString() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char buffer[32] = {};
     // A fixed 24-hour form whatever the locale: "14:05:09, 08/12/2026".
     std::strftime(buffer, sizeof buffer, "%H:%M:%S, %d/%m/%Y", &local);

@@ -1,14 +1,21 @@
 #include "platform/files.h"
 
+namespace {
+std::string dataDir = ".";
+void (*durableWriteListener)() = nullptr;
+}  // namespace
+
+// Windows has its own versions of the file functions (files_windows.cpp).
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
-std::string dataDir = ".";
 
 bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -130,6 +137,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     }
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temp.c_str());
+    if (ok) notifyDurableWrite();
     return ok;
 }
 
@@ -188,10 +196,54 @@ bool makePrivateDirectories(const std::string& path, std::string* why) {
     return true;
 }
 
+int openForReading(const std::string& path) {
+    // Non-blocking, so that opening a FIFO cannot wait for a writer; regular files ignore it.
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+long readFileAt(int fd, void* buffer, size_t size, uint64_t offset) {
+    ssize_t n;
+    do {
+        n = ::pread(fd, buffer, size, static_cast<off_t>(offset));
+    } while (n < 0 && errno == EINTR);
+    return static_cast<long>(n);
+}
+
+bool syncFile(int fd) { return ::fsync(fd) == 0; }
+
+bool publishNewFile(const std::string& temporary, const std::string& path) {
+    // A hard link never replaces an existing name; the temporary name goes either way.
+    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    ::unlink(temporary.c_str());
+    return linked;
+}
+
+bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+int createTemporaryFile(std::string& path, const std::string& base) {
+    path = base + ".XXXXXX";
+    return ::mkstemp(path.data());
+}
+
+std::string userDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : "/tmp") + "/.local/share";
+}
+
+#endif  // !_WIN32
+
 void setDataDirectory(const std::string& dir) { dataDir = dir.empty() ? "." : dir; }
 const std::string& dataDirectory() { return dataDir; }
 
 std::string dataPath(const std::string& relative) {
     if (!relative.empty() && relative[0] == '/') return relative;
     return dataDir + "/" + relative;
+}
+
+void setDurableWriteListener(void (*listener)()) { durableWriteListener = listener; }
+
+void notifyDurableWrite() {
+    if (durableWriteListener) durableWriteListener();
 }

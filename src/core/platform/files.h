@@ -37,7 +37,36 @@ bool createPrivateFileIfNew(const std::string& path);
 // user (not the system) or can be written by other users without the sticky bit.
 bool makePrivateDirectories(const std::string& path, std::string* why = nullptr);
 
+// Opens a file for reading (never waiting on a FIFO); -1 on failure with errno set.
+int openForReading(const std::string& path);
+// Reads up to size bytes at offset without moving a shared position; the count, 0 at the end,
+// or -1 on failure.
+long readFileAt(int fd, void* buffer, size_t size, uint64_t offset);
+// Makes what was written to the file durable.
+bool syncFile(int fd);
+// Gives a complete temporary file its final name, unless a file of that name appeared
+// meanwhile (then false, and the other file stays).
+bool publishNewFile(const std::string& temporary, const std::string& path);
+bool deleteFile(const std::string& path);
+// A fresh temporary file beside `base` (base + a unique ending), open for writing; -1 on failure.
+int createTemporaryFile(std::string& path, const std::string& base);
+
+// The folder under which programs keep their users' data: $XDG_DATA_HOME (~/.local/share) on
+// Linux, %APPDATA% on Windows.
+std::string userDataFolder();
+
 // Folder for data files ("data/..." and "packs/..." names are resolved under it).
 void setDataDirectory(const std::string& dir);
 const std::string& dataDirectory();
 std::string dataPath(const std::string& relative);
+
+// Called once a file of the player's has been made durable (a save, the configuration). A host
+// whose files live in memory until it copies them out (the browser's storage) copies them then.
+void setDurableWriteListener(void (*listener)());
+void notifyDurableWrite();
+
+#ifdef _WIN32
+// Windows takes file names as UTF-16; the game keeps them as UTF-8.
+std::wstring widePath(const std::string& utf8);
+std::string utf8FromWide(const std::wstring& wide);
+#endif

@@ -25,6 +25,7 @@ public:
     void setWindowIcon(int side, const uint8_t* rgba) override { inner_.setWindowIcon(side, rgba); }
     int displayRefreshHz() const override { return inner_.displayRefreshHz(); }
     void showError(const std::string& c, const std::string& t) override { inner_.showError(c, t); }
+    bool waitsInLoops() const override { return inner_.waitsInLoops(); }
     bool headless() const override { return inner_.headless(); }
     GraphicsDevice& graphics() override { return inner_.graphics(); }
     AudioDevice& audio() override { return inner_.audio(); }

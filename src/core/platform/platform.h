@@ -100,6 +100,10 @@ public:
     // The display's refresh rate in frames per second; 0 when unknown or there is no display.
     virtual int displayRefreshHz() const { return 0; }
 
+    // False for a host that must get control back between frames (the browser): start-up then
+    // skips what would wait in a loop of its own (the logos, the loading screen's least time).
+    virtual bool waitsInLoops() const { return true; }
+
     virtual void showError(const std::string& caption, const std::string& text) = 0;
     virtual bool headless() const = 0;
     virtual GraphicsDevice& graphics() = 0;

@@ -71,7 +71,7 @@ void ResourceArchive::close() {
 bool ResourceArchive::open(const std::string& path) {
     close();
     // Non-blocking, so that a FIFO planted under the archive's name cannot hang the open.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int fd = openForReading(path);
     if (fd < 0) {
         // The addon archives are optional; one that is there but cannot be opened is worth a line.
         if (errno != ENOENT && errno != ENOTDIR)
@@ -118,8 +118,7 @@ bool ResourceArchive::readAt(uint64_t offset, void* buffer, size_t size) const {
     auto* out = static_cast<uint8_t*>(buffer);
     size_t done = 0;
     while (done < size) {
-        ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
+        const long n = readFileAt(fd_, out + done, size - done, offset + done);
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }

@@ -45,8 +45,12 @@ std::string pictureSource(const std::string& path) {
     auto loose = looseFilePath(path);
     struct stat st {};
     if (!loose || ::stat(loose->c_str(), &st) != 0) return "missing";
+#ifdef _WIN32
+    return "file " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtime);
+#else
     return "file " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
            std::to_string(st.st_mtim.tv_nsec);
+#endif
 }
 
 }  // namespace

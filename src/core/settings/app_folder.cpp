@@ -3,7 +3,9 @@
 #include "platform/files.h"
 #include "platform/ini.h"
 
+#ifndef _WIN32
 #include <pwd.h>
+#endif
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
@@ -30,16 +32,23 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 std::string userDataHome() {
+#ifdef _WIN32
+    return userDataFolder();
+#else
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return xdg;
     const std::string home = homeFolder();
     return home.empty() ? std::string() : home + "/.local/share";
+#endif
 }
 }  // namespace
 
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return home;
+#ifdef _WIN32
+    return {};
+#else
     // Without HOME (a service, `env -i`) the password database still knows the player's home.
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
@@ -48,6 +57,7 @@ std::string homeFolder() {
     if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
     if (!found->pw_dir || found->pw_dir[0] != '/') return {};
     return found->pw_dir;
+#endif
 }
 
 std::string sanitizeAppFolder(const std::string& name) {
@@ -81,14 +91,16 @@ bool seedUserConfig(const std::string& userConfig, const std::string& shippedCon
     if (!shipped) return false;
     // The copy is complete and synced before it gets its name; linking never replaces a
     // configuration that appeared meanwhile.
-    std::string temp = userConfig + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    std::string temp;
+    int fd = createTemporaryFile(temp, userConfig);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, *shipped) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, *shipped) && syncFile(fd);
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::link(temp.c_str(), userConfig.c_str()) == 0;
-    ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        deleteFile(temp);
+        return false;
+    }
+    return publishNewFile(temp, userConfig);
 }
 
 bool prepareAppFolder(const std::string& appFolder, const std::string& shippedConfigPath, std::string* why) {

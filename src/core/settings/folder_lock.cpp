@@ -1,5 +1,7 @@
 #include "settings/folder_lock.h"
 
+// Windows locks with LockFileEx (folder_lock_windows.cpp).
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -31,3 +33,4 @@ void FolderLock::release() {
     ::close(fd_);
     fd_ = -1;
 }
+#endif  // !_WIN32

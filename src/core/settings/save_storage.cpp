@@ -1,7 +1,10 @@
 #include "settings/save_storage.h"
 
+#include "platform/files.h"
 #include "settings/save_data.h"
 
+// Windows has its own storage (save_storage_windows.cpp).
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +79,7 @@ public:
         int savedErrno = errno;
         ::close(fd);
         errno = savedErrno;
+        if (ok) notifyDurableWrite();
         return ok;
     }
 
@@ -116,3 +120,4 @@ SaveStorage& systemSaveStorage() {
     static PosixStorage storage;
     return storage;
 }
+#endif  // !_WIN32

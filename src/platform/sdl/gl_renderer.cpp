@@ -17,7 +17,17 @@ constexpr int kDrawModes = 3;  // DrawMode's values: Sprite, AddSprite, Fill
 // buffer until the frame is done, so an oversized stream costs its size twice.
 constexpr int kStreamQuads = 4096;
 
-const char* kVertexShader = R"(#version 330 core
+// The shaders are written once; the first line says which language they are read as.
+#ifdef TW_GLES
+#define TW_GLSL_VERSION "#version 300 es\nprecision highp float;\n"
+// WebGL takes no BGRA vertex colours: the bytes arrive as B, G, R, A and are turned round here.
+#define TW_VERTEX_COLOUR "colour.bgra"
+#else
+#define TW_GLSL_VERSION "#version 330 core\n"
+#define TW_VERTEX_COLOUR "colour"
+#endif
+
+const char* kVertexShader = TW_GLSL_VERSION R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 colour;
 layout(location = 2) in vec2 texCoord;
@@ -27,7 +37,7 @@ out vec2 uv;
 void main() {
     // The renderer's space is centred with y up; z in 0..1 maps onto the clip range.
     gl_Position = vec4(position.x / halfSize.x, position.y / halfSize.y, position.z * 2.0 - 1.0, 1.0);
-    diffuse = colour;
+    diffuse = )" TW_VERTEX_COLOUR R"(;
     uv = texCoord;
 }
 )";
@@ -37,7 +47,7 @@ void main() {
 // add mode on every plain sprite. Fragments whose alpha rounds to 0 never touch the target.
 const char* kFragmentShaders[kDrawModes] = {
     // Sprite: texture x diffuse.
-    R"(#version 330 core
+    TW_GLSL_VERSION R"(
 in vec4 diffuse;
 in vec2 uv;
 uniform sampler2D picture;
@@ -49,7 +59,7 @@ void main() {
 }
 )",
     // AddSprite: the second picture x diffuse added to the first in colour, alphas multiplied.
-    R"(#version 330 core
+    TW_GLSL_VERSION R"(
 in vec4 diffuse;
 in vec2 uv;
 uniform sampler2D picture;
@@ -64,7 +74,7 @@ void main() {
 }
 )",
     // Fill: the diffuse colour alone.
-    R"(#version 330 core
+    TW_GLSL_VERSION R"(
 in vec4 diffuse;
 out vec4 result;
 void main() {
@@ -103,7 +113,12 @@ int GlRenderer::init(int width, int height, std::string& error) {
     GLint major = 0, minor = 0;
     gl_.GetIntegerv(GL_MAJOR_VERSION, &major);
     gl_.GetIntegerv(GL_MINOR_VERSION, &minor);
-    if (major < 3 || (major == 3 && minor < 3)) {
+#ifdef TW_GLES
+    const GLint neededMinor = 0;
+#else
+    const GLint neededMinor = 3;
+#endif
+    if (major < 3 || (major == 3 && minor < neededMinor)) {
         const char* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
         error = std::string("the driver offers OpenGL ") + (version ? version : "of an unknown version");
         return kDeviceNoOpenGL;
@@ -177,11 +192,7 @@ bool GlRenderer::buildBuffers() {
     gl_.BufferData(GL_ARRAY_BUFFER, kStreamQuads * 4 * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
     streamUsed_ = 0;
     const GLsizei stride = sizeof(SpriteVertex);
-    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
-    // ARGB words are B, G, R, A in memory: GL_BGRA reads them as red, green, blue, alpha.
-    gl_.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                            reinterpret_cast<void*>(offsetof(SpriteVertex, colour)));
-    gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    pointAttributesAt(0);
     for (GLuint i = 0; i < 3; ++i) gl_.EnableVertexAttribArray(i);
 
     // Each quad is the fan (0, 1, 2), (0, 2, 3) as two triangles.
@@ -255,6 +266,20 @@ void GlRenderer::beginScene() {
     orphanStream();
 }
 
+void GlRenderer::pointAttributesAt(int firstVertex) {
+    const GLsizei stride = sizeof(SpriteVertex);
+    const size_t base = static_cast<size_t>(firstVertex) * stride;
+    auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, x)));
+#ifdef TW_GLES
+    gl_.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, colour)));
+#else
+    // ARGB words are B, G, R, A in memory: GL_BGRA reads them as red, green, blue, alpha.
+    gl_.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, colour)));
+#endif
+    gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, u)));
+}
+
 void GlRenderer::orphanStream() {
     gl_.BufferData(GL_ARRAY_BUFFER, kStreamQuads * 4 * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
     streamUsed_ = 0;
@@ -296,7 +321,13 @@ void GlRenderer::drawQuads(const DrawState& state, const SpriteVertex* vertices,
         const GLsizeiptr bytes = static_cast<GLsizeiptr>(count) * 4 * sizeof(SpriteVertex);
         const GLintptr offset = static_cast<GLintptr>(streamUsed_) * 4 * sizeof(SpriteVertex);
         gl_.BufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices);
+#ifdef TW_GLES
+        // OpenGL ES 3.0 has no base vertex: the attributes start at the quads instead.
+        pointAttributesAt(streamUsed_ * 4);
+        gl_.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+#else
         gl_.DrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr, streamUsed_ * 4);
+#endif
         streamUsed_ += count;
         vertices += count * 4;
         quadCount -= count;

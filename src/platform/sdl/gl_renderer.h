@@ -6,9 +6,20 @@
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
+// On Windows SDL_opengl.h brings in windows.h, whose DrawState macro would rename ours.
+#ifdef DrawState
+#undef DrawState
+#endif
 
 #include <string>
 #include <vector>
+
+// OpenGL ES 3.0 (WebGL 2) lacks the base-vertex draw.
+#ifdef TW_GLES
+#define TW_GL_BASE_VERTEX(X)
+#else
+#define TW_GL_BASE_VERTEX(X) X(DrawElementsBaseVertex)
+#endif
 
 // The GL entry points used, looked up through SDL (works for GLX and EGL contexts alike).
 // clang-format off
@@ -19,7 +30,7 @@
     X(GenVertexArrays) X(DeleteVertexArrays) X(BindVertexArray) X(VertexAttribPointer) X(EnableVertexAttribArray) \
     X(CreateShader) X(ShaderSource) X(CompileShader) X(GetShaderiv) X(GetShaderInfoLog) X(DeleteShader) \
     X(CreateProgram) X(AttachShader) X(LinkProgram) X(GetProgramiv) X(GetProgramInfoLog) X(DeleteProgram) \
-    X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(DrawElements) X(DrawElementsBaseVertex) X(GenFramebuffers) \
+    X(UseProgram) X(GetUniformLocation) X(Uniform1i) X(Uniform2f) X(DrawElements) TW_GL_BASE_VERTEX(X) X(GenFramebuffers) \
     X(DeleteFramebuffers) X(BindFramebuffer) X(FramebufferTexture2D) X(CheckFramebufferStatus) X(BlitFramebuffer) \
     X(ReadPixels) X(GenSamplers) X(DeleteSamplers) X(BindSampler) X(SamplerParameteri) X(Finish)
 // clang-format on
@@ -63,6 +74,8 @@ private:
     bool buildProgram(std::string& error);
     bool buildBuffers();
     void orphanStream();
+    // Points the vertex attributes at the stream from the given vertex on.
+    void pointAttributesAt(int firstVertex);
     bool buildBackBuffer(std::string& error);
 
     GlFunctions gl_;

@@ -68,8 +68,10 @@ uint32_t virtualKeyFromSdl(SDL_Keycode key) {
 SdlPlatform::SdlPlatform() {
     // X11's window class and Wayland's application id match the installed desktop entry (a
     // value the player set in the environment wins).
+#ifndef _WIN32
     ::setenv("SDL_VIDEO_X11_WMCLASS", TW_APP_ID, 0);
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", TW_APP_ID, 0);
+#endif
     SDL_SetHint(SDL_HINT_APP_NAME, "Tumblewick");
     initialised_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (initialised_ && driverWithoutScreenNotAskedFor(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
