@@ -2,6 +2,10 @@
 // the crowd reaction and the hover test.
 #include "customer_fixture.h"
 #include "game/model/random.h"
+#include "platform/ini.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -249,6 +253,51 @@ TEST_F(QueueTest, PodiumSongCheersTheQueueButNotVips) {
     queue.ChangeMood(-1, true);
     EXPECT_EQ(queue.Place(0)->Mood(), 7);
     EXPECT_TRUE(effects.sounds.empty());
+}
+
+// The lobby the queue stands in: left of the dining room's rope, from the kitchen wall down to
+// the street wall, below the top bar. Figures are 48 x 96 pictures centred on their point.
+constexpr double kLobbyLeft = 0, kLobbyRight = 128, kLobbyTop = 144, kLobbyBottom = 512, kTopBarBottom = 60;
+constexpr double kFigureHalfWidth = 24, kFigureHalfHeight = 48;
+constexpr int kLargestGroup = 6;
+
+TEST_F(QueueTest, FullQueuesOfEveryGroupSizeStandInTheLobbyWithoutOverlapping) {
+    const IniFile places = IniFile::load(std::string(TW_BUILD_DIR) + "/data/config/people_list.ini");
+    const IniFile people = IniFile::load(std::string(TW_BUILD_DIR) + "/data/config/people.ini");
+    for (int i = 0; i < kQueuePlaces; ++i) {
+        const std::string key = "pnt" + std::to_string(i + 1);
+        Tuning.queuePoints[i] =
+            Point2D(places.getInt("POINTS", key + "_x", -1000), places.getInt("POINTS", key + "_y", -1000));
+    }
+    Tuning.people.offset = Point2D(people.getInt("OFFSET", "offset_x", 0), 0);
+    ASSERT_GT(Tuning.people.offset.x, 0);
+    for (int size = 1; size <= kLargestGroup; ++size) {
+        CPeopleList full;
+        full.SetStartMood(8);
+        for (int g = 0; g < kQueuePlaces; ++g) full.AddGroup(std::make_unique<CPeople>(Record(size)), 1);
+        for (int step = 0; step < 20; ++step) full.Update();
+        ASSERT_EQ(full.CountGroups(), kQueuePlaces) << size;
+        double aboveFeet = kLobbyBottom + 1;  // the highest feet of the place in front
+        for (int p = 0; p < kQueuePlaces; ++p) {
+            const CPeople& group = *full.Place(p);
+            double lowestFeet = 0, highestFeet = kLobbyBottom + 1;
+            for (int i = 0; i < group.FigureCount(); ++i) {
+                const Point2D at = group.Figure(i).position;
+                SCOPED_TRACE("group of " + std::to_string(size) + ", place " + std::to_string(p) + ", figure " +
+                             std::to_string(i));
+                EXPECT_GE(at.x - kFigureHalfWidth, kLobbyLeft);
+                EXPECT_LE(at.x + kFigureHalfWidth, kLobbyRight);
+                EXPECT_GE(at.y + kFigureHalfHeight, kLobbyTop);
+                EXPECT_LE(at.y + kFigureHalfHeight, kLobbyBottom);
+                EXPECT_GE(at.y - kFigureHalfHeight, kTopBarBottom);
+                for (int j = 0; j < i; ++j) EXPECT_FALSE(group.Figure(j).position == at) << "on figure " << j;
+                lowestFeet = std::max(lowestFeet, at.y);
+                highestFeet = std::min(highestFeet, at.y);
+            }
+            EXPECT_LT(lowestFeet, aboveFeet) << "group of " << size << " at place " << p << " stands among the next";
+            aboveFeet = highestFeet;
+        }
+    }
 }
 
 }  // namespace

@@ -501,10 +501,22 @@ void CPeople::FollowMouse() {
     Event(0);
 }
 
+Point2D QueueFigureOffset(int figure, int count, double step) {
+    // Up to three guests stand in one row; a larger group stands in two, the second row a
+    // little higher and half a step to the left, so that six guests keep to the lobby.
+    constexpr int kOneRowMost = 3;
+    constexpr double kBackRowLift = 14.0;
+    if (count <= kOneRowMost) return Point2D(-figure * step, 0);
+    const int frontRow = (count + 1) / 2;
+    if (figure < frontRow) return Point2D(-figure * step, 0);
+    return Point2D(-(figure - frontRow) * step - step / 2, -kBackRowLift);
+}
+
 void CPeople::StandInQueue() {
     const double step = Tuning.people.offset.x;
     for (int i = 0; i < FigureCount(); ++i) {
-        figures[i].position = Point2D(spot.x - i * step, spot.y);
+        const Point2D offset = QueueFigureOffset(i, FigureCount(), step);
+        figures[i].position = Point2D(spot.x + offset.x, spot.y + offset.y);
         figures[i].sitSide = false;
     }
     position = Point2D(figures[0].position.x, figures[0].position.y + kGroupBelowFirstFigure);

@@ -13,6 +13,10 @@ class CPeople;
 
 enum GroupPhase : int { kQueueWait = 0, kSeatWait = 1, kReadMenu = 2, kEat = 3, kSnackWait = 4 };
 
+// Where figure `figure` of a group of `count` stands in the queue, from the group's place;
+// `step` is the distance between neighbours in a row.
+Point2D QueueFigureOffset(int figure, int count, double step);
+
 // The level's dragged group, the group previewed on a table in this step, and the table under
 // the mouse (set by the level's hover pass). Owned by the arrival queue.
 struct DragState {
