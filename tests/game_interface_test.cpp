@@ -216,7 +216,9 @@ TEST_F(InterfaceFixture, TheLastCareerDaysButtonNamesTheFinale) {
         LevelIndex = c.day;
         panel.PrepareAppearance();
         EXPECT_EQ(panel.ContinueCaption() == u"To the finale", c.finale) << c.world << "/" << c.day;
-        if (!c.finale) EXPECT_EQ(panel.ContinueCaption(), nextDay);
+        if (!c.finale) {
+            EXPECT_EQ(panel.ContinueCaption(), nextDay);
+        }
     }
 }
 

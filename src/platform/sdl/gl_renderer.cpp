@@ -191,7 +191,6 @@ bool GlRenderer::buildBuffers() {
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     gl_.BufferData(GL_ARRAY_BUFFER, kStreamQuads * 4 * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
     streamUsed_ = 0;
-    const GLsizei stride = sizeof(SpriteVertex);
     pointAttributesAt(0);
     for (GLuint i = 0; i < 3; ++i) gl_.EnableVertexAttribArray(i);
 
@@ -267,7 +266,6 @@ void GlRenderer::beginScene() {
 }
 
 void GlRenderer::pointAttributesAt(int firstVertex) {
-    const GLsizei stride = sizeof(SpriteVertex);
     const size_t base = static_cast<size_t>(firstVertex) * stride;
     auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
     gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, x)));
