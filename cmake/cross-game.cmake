@@ -35,7 +35,17 @@ else()
   add_library(OpenGL::GL ALIAS tw_no_gl)
 endif()
 
+# The header-only libraries come from the build machine's Debian packages (headers are the same on
+# every system); only their own folders are put on the include path, never /usr/include.
+set(TW_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${TW_HOST_HEADERS})
+file(CREATE_LINK /usr/include/nlohmann ${TW_HOST_HEADERS}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${TW_HOST_HEADERS})
+
 add_subdirectory(src/core)
+target_include_directories(tumblewick_core PRIVATE /usr/include/stb)
+target_sources(tumblewick_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/cross/stb_image.cpp)
 target_include_directories(tumblewick_core PRIVATE ${SQUISH_INCLUDE_DIR})
 target_link_libraries(tumblewick_core PUBLIC ${SQUISH_LIBRARY})
 add_subdirectory(src/platform)

@@ -266,6 +266,7 @@ void GlRenderer::beginScene() {
 }
 
 void GlRenderer::pointAttributesAt(int firstVertex) {
+    const GLsizei stride = sizeof(SpriteVertex);
     const size_t base = static_cast<size_t>(firstVertex) * stride;
     auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
     gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, x)));
