@@ -14,6 +14,13 @@ if(NOT SDL2_MIXER_FOUND)
   set(SDL2_MIXER_STATIC_LIBRARIES ${TW_SDL2_MIXER_LIBRARY} ${TW_VORBISFILE_STATIC_LIBRARIES})
   set(SDL2_MIXER_STATIC_LIBRARY_DIRS ${TW_VORBISFILE_STATIC_LIBRARY_DIRS})
 endif()
+# The desktop audio reads an effect's length from its Ogg pages with vorbisfile.
+pkg_check_modules(TW_VORBIS REQUIRED vorbisfile)
+add_library(tw_vorbis INTERFACE)
+target_include_directories(tw_vorbis INTERFACE ${TW_VORBIS_STATIC_INCLUDE_DIRS})
+target_link_directories(tw_vorbis INTERFACE ${TW_VORBIS_STATIC_LIBRARY_DIRS})
+target_link_libraries(tw_vorbis INTERFACE ${TW_VORBIS_STATIC_LIBRARIES})
+add_library(PkgConfig::VORBIS ALIAS tw_vorbis)
 find_path(SQUISH_INCLUDE_DIR squish.h REQUIRED)
 find_library(SQUISH_LIBRARY squish REQUIRED)
 
