@@ -99,6 +99,20 @@ bool fileExists(const std::string& path) {
     return ::_wstat64(widePath(path).c_str(), &st) == 0 && isRegular(st.st_mode);
 }
 
+// Anything under the name, even one that cannot be looked at, counts as there.
+bool pathExists(const std::string& path) {
+    if (::GetFileAttributesW(widePath(path).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = ::GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+bool isSymbolicLink(const std::string& path) { return isReparsePoint(path); }
+
+bool isDirectory(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 bool fileReadable(const std::string& path) { return fileExists(path) && ::_waccess(widePath(path).c_str(), 4) == 0; }
 
 int openPrivateFileForWriting(const std::string& path, bool truncate) {

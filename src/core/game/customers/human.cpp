@@ -12,6 +12,7 @@
 #include "resources/resource_manager.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -244,7 +245,7 @@ void CHuman::DrawBody(double x, double y, uint32_t alphaBits) {
     // over its standing ones.
     const double walked = (kLeaveDistance - leaveTimer) / kStartDelayStep;
     const int step = static_cast<int>(walked / kTicksPerStep) % kFootFrames[set];
-    const double bob = kWalkBob * std::fabs(std::sin(M_PI * 2 * step / kFootFrames[set]));
+    const double bob = kWalkBob * std::fabs(std::sin(std::numbers::pi * 2 * step / kFootFrames[set]));
     if (body && mask) drawAnimAdd(Services->render, *body, animations.pose[kStand], *mask, x, y - bob, options);
     if (Bitmap* feet = Services->resources.getBitmap(paths.foot[set][step])) {
         SpriteOptions footOptions;
