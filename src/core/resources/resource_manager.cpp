@@ -167,21 +167,25 @@ int cResourceManager::getLevelCount(std::string_view packPath) const {
     return pack == levelPacks_.end() ? -1 : static_cast<int>(pack->second.size());
 }
 
-Bitmap* cResourceManager::holdBitmap(std::string_view path) {
-    Bitmap* bitmap = getBitmap(path);
-    if (auto held = bitmaps_.holds.find(path); held != bitmaps_.holds.end())
+namespace {
+// One more holder of the picture at `path`.
+void addHolder(std::map<std::string, int, std::less<>>& holds, std::string_view path) {
+    if (auto held = holds.find(path); held != holds.end())
         ++held->second;
     else
-        bitmaps_.holds.emplace(std::string(path), 1);
+        holds.emplace(std::string(path), 1);
+}
+}  // namespace
+
+Bitmap* cResourceManager::holdBitmap(std::string_view path) {
+    Bitmap* bitmap = getBitmap(path);
+    addHolder(bitmaps_.holds, path);
     return bitmap;
 }
 
 AnimBitmap* cResourceManager::holdAnimBitmap(std::string_view path) {
     AnimBitmap* sheet = getAnimBitmap(path);
-    if (auto held = animBitmaps_.holds.find(path); held != animBitmaps_.holds.end())
-        ++held->second;
-    else
-        animBitmaps_.holds.emplace(std::string(path), 1);
+    addHolder(animBitmaps_.holds, path);
     return sheet;
 }
 
