@@ -49,9 +49,7 @@ line_of "$work/last/Varnoc.log" "Comics: story 4 closed" > /dev/null
 
 # Screenshots of the start-up: a logo in full and the loading bar over the background.
 status=0
-# LeakSanitizer's own thread tracer can crash at the exit of this short run while the GL
-# driver's threads wind down (a fault of the tracer, not a leak); the other runs check leaks.
-out=$(ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$game" --headless --frames 1 --user-dir "$work/shots" \
+out=$("$game" --headless --frames 1 --user-dir "$work/shots" \
   --data-dir "$build" --screenshot "$work/logo.png" --at-startup 60 2>&1) || status=$?
 if [ "$status" -eq 3 ]; then
   echo "stories: no OpenGL context on this machine; start-up screenshot skipped"
