@@ -147,20 +147,44 @@ void coin(cairo_t* cr, double cx, double cy, double r, Rgb metal) {
 
 // ---- The status bar ---------------------------------------------------------------------------------
 
-constexpr int kTopW = 344, kTopH = 50, kBottomW = 236, kBottomH = 50;
+// The top board is 50 pixels high; the tab under the day's plate hangs 10 below it.
+constexpr int kTopW = 344, kTopH = 60, kBoardH = 50, kBottomW = 236, kBottomH = 50;
+
+// The tab under the day's plate, where the game writes what the number counts (a day or a stage).
+void plateTab(cairo_t* cr, double cx, double top) {
+    const double w = 58, h = 17, notch = 5;
+    auto outline = [&](double dy) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - w / 2, top + dy);
+        cairo_line_to(cr, cx + w / 2, top + dy);
+        cairo_line_to(cr, cx + w / 2 - notch, top + h / 2 + dy);
+        cairo_line_to(cr, cx + w / 2, top + h + dy);
+        cairo_line_to(cr, cx - w / 2, top + h + dy);
+        cairo_line_to(cr, cx - w / 2 + notch, top + h / 2 + dy);
+        cairo_close_path(cr);
+    };
+    outline(2);
+    set(cr, {0.15, 0.08, 0.05}, 0.3);
+    cairo_fill(cr);
+    outline(0);
+    paint(cr, kTomato, top, top + h, 1.6);
+    cairo_rectangle(cr, cx - w / 2 + notch, top + 2, w - 2 * notch, h * 0.25);
+    set(cr, {1, 1, 1}, 0.2);
+    cairo_fill(cr);
+}
 
 void drawTopBoard(cairo_t* cr) {
-    board(cr, 44, 2, kTopW - 48, kTopH - 8, 12);
-    slot(cr, 64, 6, 106, 19);      // the score
-    slot(cr, 92, 26, 78, 17);      // the goal
-    slot(cr, 176, 10, 108, 28);    // the goal bar's tray sits here
+    board(cr, 44, 2, kTopW - 48, kBoardH - 8, 12);
+    slot(cr, 64, 6, 106, 19);    // the score
+    slot(cr, 92, 26, 78, 17);    // the goal
+    slot(cr, 176, 10, 108, 28);  // the goal bar's tray sits here
+    plateTab(cr, 314, 39);
     ellipse(cr, 314, 23, 20, 20);  // the day's plate
     paint(cr, kPaper, 3, 43, 2);
     ellipse(cr, 314, 23, 14, 14);
     set(cr, shade(kPaper, 0.85));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    words(cr, "DAY", 314, 10, 7, kTomato, 0.8);
 }
 
 void drawBottomBoard(cairo_t* cr) {

@@ -45,6 +45,7 @@ cGameInterface::cGameInterface() : cView(nullptr) {
     scoreText_ = new cText2D(this);
     goalText_ = new cText2D(this);
     dayText_ = new cText2D(this);
+    dayLabel_ = new cText2D(this);
     for (int i = 0; i < kMaxStars; ++i) {
         stars_[i] = new cPicture(this);
         emptyStars_[i] = new cPicture(this);
@@ -103,6 +104,11 @@ void cGameInterface::LoadStatusBar(const cXmlNode& root) {
         loadWidget(*goalText_, *score, "GoalText", kOwner);
     }
     loadWidget(*dayText_, root, "LevelNumText", kOwner);
+    if (const cXmlNode* label = optionalLayoutChild(root, "LevelNumLabel")) {
+        dayLabel_->LoadLayout(*label);
+        dayWord_ = stageWord_ = dayLabel_->GetText();
+        layoutText(*label, u"wstrTextEndless", stageWord_);
+    }
     loadWidget(*pauseButton_, root, "ButtonPause", kOwner);
     if (const cXmlNode* upgrade = layoutChild(root, "ButtonUpgrade", kOwner)) {
         upgradeButton_->LoadLayout(*upgrade);
@@ -133,9 +139,9 @@ void cGameInterface::LoadStatusBar(const cXmlNode& root) {
     }
     if (const cXmlNode* bar = layoutChild(root, "Goal_Bar", kOwner)) goalBar_->LoadLayout(*bar);
 
-    const cControl* based[8] = {statusPanel1_, statusPanel2_, normalGoal_, expertGoal_,
-                                timer_,        scoreText_,    goalText_,   dayText_};
-    for (int i = 0; i < 8; ++i) baseY_[i] = based[i]->GetY();
+    const cControl* based[9] = {statusPanel1_, statusPanel2_, normalGoal_, expertGoal_, timer_,
+                                scoreText_,    goalText_,     dayText_,    dayLabel_};
+    for (int i = 0; i < 9; ++i) baseY_[i] = based[i]->GetY();
     starBaseY_ = stars_[0]->GetY();
     pauseBaseY_ = pauseButton_->Caption().GetY();
     pauseButton_->LayOut();
@@ -164,8 +170,9 @@ void cGameInterface::Refresh() {
 
 void cGameInterface::PlaceWidgets(double up, double down) {
     const int u = static_cast<int>(std::trunc(up)), d = static_cast<int>(std::trunc(down));
-    cControl* top[] = {statusPanel1_, nullptr, normalGoal_, expertGoal_, timer_, scoreText_, goalText_, dayText_};
-    for (int i = 0; i < 8; ++i)
+    cControl* top[] = {statusPanel1_, nullptr,   normalGoal_, expertGoal_, timer_,
+                       scoreText_,    goalText_, dayText_,    dayLabel_};
+    for (int i = 0; i < 9; ++i)
         if (top[i]) top[i]->SetPosition(top[i]->GetX(), baseY_[i] - u);
     statusPanel2_->SetPosition(statusPanel2_->GetX(), baseY_[1] + d);
     upgradeButton_->SetPosition(upgradeButton_->GetX(), baseY_[4] - u);
@@ -381,6 +388,7 @@ void cGameInterface::EnableUpgradeButtonAfterPause() {
 
 void cGameInterface::SetUpForMode(bool endless) {
     endless_ = endless;
+    dayLabel_->SetText(endless ? stageWord_ : dayWord_);
     upgradeButton_->Disable();
     endless ? upgradeButton_->Show() : upgradeButton_->Hide();
     endless ? timer_->Hide() : timer_->Show();

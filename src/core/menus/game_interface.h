@@ -133,6 +133,8 @@ private:
     cText2D* scoreText_;
     cText2D* goalText_;
     cText2D* dayText_;
+    cText2D* dayLabel_;  // under the plate: what its number counts
+    std::u16string dayWord_, stageWord_;
     cPicture* stars_[kMaxStars];
     cPicture* emptyStars_[kMaxStars];
     cPicture* starCircles_[kMaxStars];
@@ -150,7 +152,7 @@ private:
     int countBlink_ = 3;
     int shownScore_ = -1;
     int shownStars_ = -1;
-    int baseY_[8] = {};
+    int baseY_[9] = {};
     int starBaseY_ = 0, pauseBaseY_ = 0;
     double slideUp_ = 0, slideDown_ = 0;
     double circleGrowth_ = 0.015;
