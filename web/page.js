@@ -79,6 +79,14 @@
     return lines.join('\n');
   }
 
+  // The in-memory folders (and a mounted storage's root) start open to every user; the game keeps
+  // its files only in folders no one else could write, so they are closed as a home folder is.
+  function closePlayerFolders() {
+    for (let path = storageRoot; path; path = path.substring(0, path.lastIndexOf('/'))) {
+      Module.FS.chmod(path, 0o755);
+    }
+  }
+
   function mountPlayerFolder() {
     const FS = Module.FS;
     Module.addRunDependency('player-folder');
@@ -87,6 +95,7 @@
       if (!owner) {
         Module.twNotice = 'Tumblewick is open in another tab: this tab will not save.';
         document.querySelector('.hint').textContent = Module.twNotice;
+        closePlayerFolders();
         Module.removeRunDependency('player-folder');
         return;
       }
@@ -95,6 +104,7 @@
         if (error) console.error('The browser storage could not be read: ' + error);
         else Module.twStorage = { busy: false, again: false };
         body.dataset.storedAtStart = describePlayerFolder();
+        closePlayerFolders();
         Module.removeRunDependency('player-folder');
       });
     });

@@ -325,7 +325,8 @@ bool archivesHold(const std::string& name) {
 std::unique_ptr<uint8_t[]> readFromArchives(const std::string& name, uint32_t& outSize) {
     std::vector<uint8_t> bytes;
     if (!readFromArchives(name, bytes)) return nullptr;
-    auto buffer = std::make_unique_for_overwrite<uint8_t[]>(bytes.size());
+    // Left uninitialised: every byte is copied in (the browser build's library lacks make_unique_for_overwrite).
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[bytes.size()]);
     if (!bytes.empty()) std::memcpy(buffer.get(), bytes.data(), bytes.size());
     outSize = static_cast<uint32_t>(bytes.size());
     return buffer;

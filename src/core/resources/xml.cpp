@@ -5,8 +5,10 @@
 
 #include <expat.h>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 // Deeper documents stop parsing here, like any other malformed document: no game file comes close,
@@ -224,6 +226,15 @@ void wideToDouble(double& target, const std::u16string& text) {
                        text.begin() + static_cast<std::ptrdiff_t>(i));
     if (number[0] == '+') number.erase(0, 1);
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc() && end == number.data() + number.size()) target = value;
+#else
+    // The browser build's C++ library reads no floating point with from_chars; its C library knows
+    // only the "C" locale, so strtod reads the same text there.
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(number.c_str(), &end);
+    if (errno != ERANGE && end == number.c_str() + number.size()) target = value;
+#endif
 }

@@ -65,11 +65,22 @@ public:
     bool removeFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
 
     bool renameNoReplace(const std::string& from, const std::string& to) override {
+#if defined(__EMSCRIPTEN__)
+        // The browser's file system lives in this one single-threaded page: nothing can come
+        // between the look and the rename, and it has neither renameat2 nor hard links.
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) {
+            errno = EEXIST;
+            return false;
+        }
+        return ::rename(from.c_str(), to.c_str()) == 0;
+#else
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
         if (errno != EINVAL && errno != ENOSYS) return false;
         // File systems without the flag: a second name first, which never replaces one.
         if (::link(from.c_str(), to.c_str()) != 0) return false;
         return ::unlink(from.c_str()) == 0;
+#endif
     }
 
     bool syncFolder(const std::string& folder) override {
