@@ -533,7 +533,10 @@ void CLevel::HoverPass() {
     HoverTest(orderBoard.get(), Tuning.order.rect, orderBoard->SpriteSize());
     if (podium) HoverTest(podium.get(), Tuning.podium.rect, podium->SpriteSize());
     if (phone) HoverTest(phone.get(), Tuning.phone.rect, phone->SpriteSize());
-    if (cPlace* place = kitchen->PickPlace(hoveredObject == nullptr)) hoveredObject = place;
+    if (cPlace* place = kitchen->PickPlace(hoveredObject == nullptr))
+        hoveredObject = place;
+    else if (!hoveredObject && !lockedUnderMouse_)
+        lockedUnderMouse_ = kitchen->LockedDishUnderMouse();
     if (drinkStation) HoverTest(drinkStation.get(), Tuning.drink.rect, drinkStation->SpriteSize());
     if (drive->CarAtWindow()) HoverTest(drive.get(), Tuning.drive.rect, drive->SpriteSize());
     HoverTest(cat.get(), Tuning.cat.rect, cat->SpriteSize());
