@@ -116,7 +116,7 @@ void cEnterNamePanel::Shake(double dt) {
     if (shakeTicks_ <= 0) return;
     shakeTicks_ = std::max(0.0, shakeTicks_ - dt);
     const int dx = ShakeOffset(shakeTicks_);
-    for (iSlidable* widget : std::initializer_list<iSlidable*>{panel_, ok_, nameText_}) widget->SetShift(dx, 0);
+    animation_.ShiftSliding(dx);  // the card, its labels, the name and the button
     PlaceCaret();
 }
 
