@@ -63,6 +63,11 @@ struct InterfaceFixture : ::testing::Test {
                                       "<Table upgrade_1=\"t1.dds\" text_1=\"one table\" perc=\"1\"/>"
                                       "<Podium perc=\"1\"/><Drink perc=\"1\"/><Gas perc=\"0\"/>"
                                       "<Waiter perc=\"1\"/><IncMood perc=\"1\"/></UpgradePanel>"));
+        writeFileAtomically(root + "/data/config/panel_esc.xml",
+                            utf16File("<EscPanel><Text_RestartQuestion wstrText=\"Restart?\"/>"
+                                      "<Text_RestartCostsStar wstrText=\"a star\"/>"
+                                      "<Text_RestartCostsLastStar wstrText=\"the game\"/>"
+                                      "<Text_RestartEndless wstrText=\"the score\"/></EscPanel>"));
         setDataDirectory(root);
         ResetGameCounters();
         resetAppState();
@@ -183,6 +188,51 @@ TEST_F(InterfaceFixture, PauseTogglesOnlyWhenNoOtherPanelStands) {
     RestartRequest = false;
     hud->OnKey(1);
     EXPECT_TRUE(hud->EscapePanelDisplayed());
+}
+
+// Restarting costs a star (the last one ends the game; the endless mode keeps its stars): the
+// pause panel asks first and says which, and only its Yes raises the restart. Every pause opens
+// on the three buttons again.
+TEST_F(InterfaceFixture, RestartAsksFirstAndSaysWhatItCosts) {
+    struct Case {
+        int mode, stars;
+        std::u16string cost;
+    } cases[] = {{0, 2, u"a star"}, {0, 0, u"the game"}, {1, 1, u"the score"}};
+    cEscPanel& panel = hud->EscPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stars);
+        PlayMode = c.mode;
+        Stars = c.stars;
+        RestartRequest = false;
+        hud->TogglePause();
+        for (int i = 0; i < 40; ++i) hud->Update();
+        EXPECT_FALSE(panel.Asking());
+        EXPECT_TRUE(panel.RestartButton().IsVisible());
+        EXPECT_FALSE(panel.YesButton().IsVisible());
+        panel.AskRestart();
+        EXPECT_TRUE(panel.Asking());
+        EXPECT_FALSE(RestartRequest);
+        EXPECT_FALSE(panel.RestartButton().IsVisible());
+        EXPECT_TRUE(panel.YesButton().IsVisible() && panel.NoButton().IsVisible());
+        EXPECT_EQ(panel.ShownCost().GetText(), c.cost);
+        EXPECT_TRUE(panel.ShownCost().IsVisible());
+        panel.KeepPlaying();
+        EXPECT_FALSE(panel.Asking());
+        EXPECT_TRUE(panel.ContinueButton().IsVisible());
+        EXPECT_FALSE(RestartRequest);
+        panel.AskRestart();
+        hud->TogglePause();  // Escape while asking continues the day
+        for (int i = 0; i < 100 && hud->EscapePanelDisplayed(); ++i) hud->Update();
+        EXPECT_FALSE(RestartRequest);
+        hud->TogglePause();
+        for (int i = 0; i < 40; ++i) hud->Update();
+        EXPECT_FALSE(panel.Asking());
+        panel.AskRestart();
+        panel.Restart();
+        EXPECT_TRUE(RestartRequest);
+        for (int i = 0; i < 100 && hud->EscapePanelDisplayed(); ++i) hud->Update();
+        EXPECT_FALSE(hud->EscapePanelDisplayed());
+    }
 }
 
 TEST_F(InterfaceFixture, StartPanelHoldsTheGameUntilPlay) {

@@ -205,6 +205,34 @@ TEST_F(GameFixture, CareerDayEndsWithResults) {
     }
 }
 
+// Each finished day keeps the player's best result for the day chooser, in the save: a worse
+// result later keeps the better one.
+TEST_F(GameFixture, ADaysBestResultIsReadBackFromTheSave) {
+    globals->settings.AddProfile(u"Ada");
+    struct Case {
+        int score;
+        DayResult kept;
+    } cases[] = {{499, {499, kDayNotPassed}}, {820, {820, kDayExpert}}, {600, {820, kDayExpert}}};
+    for (const Case& c : cases) {
+        AppMode = 1;
+        PlayMode = 0;
+        SelectedDay = 3;
+        G->gameLoop.Load();
+        Stars = 3;
+        Score = c.score;
+        LevelClock = 0;
+        FrameStep = 6;
+        for (int i = 0; i < 60 && !Paused; ++i) G->gameLoop.CareerEndCheck();
+        G->gameLoop.Unload();  // leaving the day writes the save
+        G->gameInterface.LevelEndPanel().Close();
+        TotalScore = 0;
+        cSettings reread(root + "/user");
+        ASSERT_EQ(reread.ProfileCount(), 1);
+        EXPECT_EQ(reread.GetProfile(0)->days[3], c.kept) << c.score;
+        EXPECT_EQ(reread.GetProfile(0)->days[2], DayResult{}) << c.score;
+    }
+}
+
 TEST_F(GameFixture, LeavingACareerDayWritesThePlayersProgress) {
     cSettings& settings = globals->settings;
     settings.AddProfile(u"Ada");

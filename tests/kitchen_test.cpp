@@ -198,10 +198,17 @@ TEST_F(KitchenTest, PickingADishUnderTheMouse) {
     EXPECT_TRUE(kitchen->Place(0).hovered);
     EXPECT_EQ(kitchen->PickPlace(false), nullptr);
     EXPECT_FALSE(kitchen->Place(0).hovered);
+    EXPECT_EQ(kitchen->LockedDishUnderMouse(), nullptr);  // a dish that can be picked is not refused
     kitchen->Place(0).locked = true;
     EXPECT_EQ(kitchen->PickPlace(true), nullptr);
+    EXPECT_EQ(kitchen->LockedDishUnderMouse(), &kitchen->Place(0));  // a click there is refused
+    kitchen->Place(0).locked = false;
+    kitchen->locked = true;
+    EXPECT_EQ(kitchen->PickPlace(true), nullptr);
+    EXPECT_EQ(kitchen->LockedDishUnderMouse(), &kitchen->Place(0));
     Input.mouseX = 220;  // over the empty place 2
     EXPECT_EQ(kitchen->PickPlace(true), nullptr);
+    EXPECT_EQ(kitchen->LockedDishUnderMouse(), nullptr);
 }
 
 TEST_F(KitchenTest, TheOrderBoardWaitsAgainOneStepAfterAHandInAndActsOnce) {

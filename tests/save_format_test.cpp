@@ -159,6 +159,12 @@ TEST(SaveFormat, ValuesOutOfRangeAreBroughtIntoRange) {
          [](const SaveData& d) { EXPECT_EQ(d.soundVolume, -1); }, "soundVolume 300"},
         {"music volume below not-set", [](SaveData& d) { d.musicVolume = -7; },
          [](const SaveData& d) { EXPECT_EQ(d.musicVolume, -1); }, "musicVolume -7"},
+        {"a story that does not exist", [](SaveData& d) { d.profiles[0].storiesSeen = 0x25; },
+         [](const SaveData& d) { EXPECT_EQ(d.profiles[0].storiesSeen, 0x5); }, "storiesSeen 37"},
+        {"a medal above expert", [](SaveData& d) { d.profiles[0].days[7].medal = 3; },
+         [](const SaveData& d) { EXPECT_EQ(d.profiles[0].days[7].medal, kDayExpert); }, "day 7 medal 3"},
+        {"a negative best score", [](SaveData& d) { d.profiles[0].days[0].bestScore = -1; },
+         [](const SaveData& d) { EXPECT_EQ(d.profiles[0].days[0].bestScore, 0); }, "day 0 bestScore -1"},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,6 +184,49 @@ TEST(SaveFormat, ScoreSumsStopAtTheEndsOfTheirRange) {
         int a, b, sum;
     } cases[] = {{2147483647, 3220, 2147483647}, {-2147483647 - 1, -1, -2147483647 - 1}, {400, 3220, 3620}};
     for (const Case& c : cases) EXPECT_EQ(addScores(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
+
+// The stories seen and the day results follow the records in a block of their own. A save
+// without it (every save of earlier versions, and one whose players have none) keeps the old
+// layout byte for byte and reads as players who have seen nothing.
+TEST(SaveFormat, ProgressBlockRoundTripsAndOldSavesReadWithout) {
+    const std::string old = handWrittenSave();
+    SaveData data = readSave(old).data;
+    ASSERT_EQ(data.profiles.size(), 1u);
+    EXPECT_EQ(data.profiles[0].storiesSeen, 0);
+    EXPECT_EQ(data.profiles[0].days[3], DayResult{});
+    EXPECT_EQ(encodeSave(data), old);
+
+    data.profiles.push_back(ProfileRecord{});
+    setName(data.profiles[1].name, u"Bo");
+    data.profiles[0].storiesSeen = 0b0011;
+    data.profiles[0].days[0] = {1530, kDayExpert};
+    data.profiles[0].days[1] = {900, kDayPassed};
+    data.profiles[1].days[59] = {120, kDayNotPassed};
+    const std::string bytes = encodeSave(data);
+    ASSERT_EQ(bytes.size(), kSaveFixedBytes + 2 * kProfileRecordBytes + 8 + 2 * kExtrasRecordBytes);
+    SaveReading reading = readSave(bytes);
+    ASSERT_TRUE(reading.readable);
+    EXPECT_TRUE(reading.problems.empty()) << reading.problems[0];
+    ASSERT_EQ(reading.data.profiles.size(), 2u);
+    EXPECT_EQ(reading.data.profiles[0].storiesSeen, 0b0011);
+    EXPECT_EQ(reading.data.profiles[0].days[0], (DayResult{1530, kDayExpert}));
+    EXPECT_EQ(reading.data.profiles[0].days[1], (DayResult{900, kDayPassed}));
+    EXPECT_EQ(reading.data.profiles[1].days[59], (DayResult{120, kDayNotPassed}));
+    EXPECT_EQ(encodeSave(reading.data), bytes);
+
+    // A block that does not match the records is named and left out; the records stay.
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 4), bytes + "zzzz"}) {
+        SaveReading r = readSave(damaged);
+        ASSERT_TRUE(r.readable);
+        ASSERT_FALSE(r.problems.empty());
+        ASSERT_EQ(r.data.profiles.size(), 2u);
+        EXPECT_EQ(nameText(r.data.profiles[1].name), u"Bo");
+        if (damaged.size() < bytes.size()) {
+            EXPECT_NE(r.problems[0].find("progress block"), std::string::npos) << r.problems[0];
+            EXPECT_EQ(r.data.profiles[0].storiesSeen, 0);
+        }
+    }
 }
 
 TEST(SaveFormat, CurrentProfileZeroIsValidWithoutProfiles) {

@@ -1,6 +1,7 @@
 // The shared pictures of data/game/common: the "closed" sign, the waiter's visit marker, the
 // VIP sign and fence, the number badges of tables, dishes and the drive-through, the chair
-// combo badges, the podium's speakers and the cars passing in the street.
+// combo badges, the podium's speakers, the cars passing in the street and the cross that answers
+// a refused action.
 #include <cairo.h>
 
 #include <cmath>
@@ -160,11 +161,28 @@ void drawStreetCar(cairo_t* cr, const Frame& f, bool van) {
     }
 }
 
+// The answer to a refused action over the object: a red round badge with a white cross.
+void drawRefused(cairo_t* cr, const Frame& f) {
+    const double c = f.w / 2, r = f.w / 2 - 3;
+    dropShadow(cr, c + 1, c + 2, r, r, 0.25);
+    ellipse(cr, c, c, r, r);
+    paint(cr, {0.90, 0.22, 0.20}, c - r, c + r, 1.8);
+    shine(cr, c - r * 0.6, c - r * 0.85, r * 1.2, r * 0.5, 0.3);
+    const double arm = r * 0.45;
+    for (int s : {-1, 1}) {
+        cairo_move_to(cr, c - arm, c - s * arm), cairo_line_to(cr, c + arm, c + s * arm);
+    }
+    set(cr, kInk), cairo_set_line_width(cr, 6.5), cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    set(cr, {1, 0.97, 0.92}), cairo_set_line_width(cr, 4), cairo_stroke(cr);
+}
+
 }  // namespace
 
 void addBadgeArt(ArtList& list, const ArtContext&) {
     list.push_back({kCommon + "closed.dds", drawClosed});
     list.push_back({kCommon + "pointer.dds", drawPointer});
+    list.push_back({kCommon + "refused.dds", drawRefused});
     list.push_back({kCommon + "table_vip.dds", drawVipSign});
     list.push_back({kCommon + "table_vip_active.dds", hoverLook(drawVipSign)});
     list.push_back({kCommon + "table_vip_fence.dds", drawVipFence});

@@ -149,6 +149,31 @@ void star(cairo_t* cr, double cx, double cy, double r, Rgb colour, double line =
     paint(cr, colour, cy - r, cy + r, line);
 }
 
+// The marks of a day's best result on its plate: a green badge with a tick for a passed day, a
+// gold medal with a star for a day whose expert goal was reached.
+void drawDayPassed(cairo_t* cr) {
+    dropShadow(cr, 12, 13.5, 9, 9);
+    ellipse(cr, 12, 12, 9.5, 9.5);
+    paint(cr, kUiLeaf, 2.5, 21.5, 1.8);
+    cairo_move_to(cr, 7.2, 12.4), cairo_line_to(cr, 10.6, 15.8), cairo_line_to(cr, 16.8, 8.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND), cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set(cr, kInk), cairo_set_line_width(cr, 4.2), cairo_stroke_preserve(cr);
+    set(cr, {1, 0.98, 0.92}), cairo_set_line_width(cr, 2.2), cairo_stroke(cr);
+}
+
+void drawDayExpert(cairo_t* cr) {
+    for (int side : {-1, 1}) {  // the ribbon's two tails behind the medal
+        cairo_move_to(cr, 12 + side * 2, 14), cairo_line_to(cr, 12 + side * 7, 23),
+            cairo_line_to(cr, 12 + side * 3.5, 21.5);
+        cairo_line_to(cr, 12 + side * 0.5, 23), cairo_close_path(cr);
+        paint(cr, {0.86, 0.28, 0.24}, 14, 23, 1.4);
+    }
+    dropShadow(cr, 12, 12, 8.5, 8.5);
+    ellipse(cr, 12, 10.5, 8.8, 8.8);
+    paint(cr, kUiGold, 1.7, 19.3, 1.8);
+    star(cr, 12, 10.8, 5.4, {1, 0.97, 0.82}, 1.1);
+}
+
 // A potted plant: a round bush in a terracotta pot.
 void plant(cairo_t* cr, double cx, double bottom, double size) {
     dropShadow(cr, cx, bottom, size * 0.7, size * 0.12);
@@ -1137,6 +1162,8 @@ std::vector<MenuPicture> menuSet(const GamePictures& game = {}) {
     set.push_back({m + "icon_music.dds", 44, 40, [](cairo_t* cr) { drawSpeaker(cr, true); }});
     set.push_back({m + "star.dds", 44, 44, [](cairo_t* cr) { star(cr, 22, 23, 19, kUiGold); }});
     set.push_back({m + "star_empty.dds", 44, 44, [](cairo_t* cr) { star(cr, 22, 23, 19, shade(kUiGrey, 1.2)); }});
+    set.push_back({m + "day_passed.dds", 24, 24, drawDayPassed});
+    set.push_back({m + "day_expert.dds", 24, 24, drawDayExpert});
     for (int w = 0; w < 3; ++w) {
         const std::string n = std::to_string(w + 1);
         set.push_back({m + "world" + n + "_page.dds", 700, 140, [w](cairo_t* cr) {

@@ -94,6 +94,7 @@ void addCommon(Builder& b) {
     const std::string c = "data/game/common/";
     b.single(c + "closed.dds", 96, 48);
     b.single(c + "pointer.dds", 16, 16);
+    b.single(c + "refused.dds", 36, 36);
     b.single(c + "table_vip.dds", 40, 24);
     b.single(c + "table_vip_active.dds", 40, 24);
     b.single(c + "table_vip_fence.dds", 144, 128);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The picture stories and the start-up in whole runs: the logos and the loading screen lead to the
 # menus; a new career shows the story of the opening before day 1 (recorded input through the
-# menus); the last day of a world is followed by its story, and a run of --days ends after it; the
-# last day of the career ends with the last story when world 3 is built.
+# menus); a story closed with Escape is not forced again when the day is continued; the last day
+# of a world is followed by its story, and a run of --days ends after it; the last day of the
+# career ends with the last story when world 3 is built.
 set -euo pipefail
 game=$1; build=$2
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +30,17 @@ loaded=$(line_of "$log" "Load game assets")
 [ "$logos" -lt "$opens" ] && [ "$opens" -lt "$closed" ] && [ "$closed" -lt "$loaded" ] \
   || fail "the first story does not come between the logos and day 1 (lines $logos $opens $closed $loaded)"
 grep -q '"mode":"career","world":0,"day":0,' "$work/new.json" || fail "day 1 did not start: $(cat "$work/new.json")"
+
+# The story is skipped with Escape and not forced again: continuing the saved day 1 goes straight
+# into the day. The player's save keeps the story as seen (the progress block after the record).
+"$game" --headless --frames 1700 --summary --seed 3 --user-dir "$work/skip" --data-dir "$build" \
+  --input "$here/fixtures/story_skip.input" > "$work/skip.json"
+log=$work/skip/Varnoc.log
+[ "$(grep -c -F "Comics: story 1 opens" "$log")" = 1 ] || fail "the seen story was shown again: $(grep Comics "$log")"
+closed=$(line_of "$log" "Comics: story 1 closed")
+[ "$(grep -c -F "Load game assets" "$log")" = 2 ] || fail "the saved day was not continued"
+[ "$(grep -n -F -m1 "Load game assets" "$log" | cut -d: -f1)" -gt "$closed" ] || fail "day 1 started before the story closed"
+[ "$(stat -c %s "$work/skip/data.ssp")" -gt 2220 ] || fail "the save does not keep the story as seen"
 
 # The last day of world 1 is won; its story follows, and the run of one day ends when it closes.
 "$game" --headless --frames 3000 --summary --seed 3 --user-dir "$work/world" --data-dir "$build" --day 19 \

@@ -35,7 +35,7 @@ constexpr uint32_t kOpaqueRed = 0xFFFF0000;
 constexpr const char* kToastFont = "data/interface/fonts/font_button.dds";
 constexpr const char* kToastFontTable = "data/interface/fonts/font_button.ufpt";
 constexpr double kToastTicks = 2.5 * kTicksPerSecond;
-constexpr double kToastDepth = 10000;     // over every menu and panel
+constexpr double kToastDepth = 10000;  // over every menu and panel
 const std::string kBannerLine(52, '=');
 
 // --screenshot FILE --at-frame N: the first drawn frame from N on is saved.
@@ -371,6 +371,7 @@ void Application::windowProcedure(const Message& message) {
                 if (key == kKeyF2) FullScreenRequest = true;
             }
             if (key == kKeyEscape && AppMode == 1 && ComicNumber == 0) G->gameInterface.OnKey(1);
+            if (ComicNumber != 0) G->comics.OnKey(key);
             if (key == kKeyF12) screenshotKeyPressed_ = true;
             break;
         }

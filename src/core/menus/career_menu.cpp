@@ -11,10 +11,12 @@
 #include "ui/button_level.h"
 #include "ui/layout.h"
 #include "ui/slide_widgets.h"
+#include "ui/text.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace {
 constexpr double kOpaque = 255;
@@ -40,6 +42,7 @@ cCareerMenu::cCareerMenu(cUInterface& menus)
     for (int p = 1; p < kPages; ++p) lockedTabs_[p] = new cPicture(this);
     start_ = new cButtonEx2(this);
     back_ = new cButtonEx2(this);
+    dayResult_ = new cText2D2(this);
     StandardButton(*start_);
     StandardButton(*back_);
     start_->SetOnClick([this] { Play(); });
@@ -65,6 +68,15 @@ void cCareerMenu::LoadWidgets(const cXmlNode& root) {
     }
     LoadChild(root, "StartButton", *start_);
     LoadChild(root, "BackButton", *back_);
+    if (LoadChild(root, "Text_DayResult", *dayResult_)) {
+        const cXmlNode* element = layoutChild(root, "Text_DayResult", Name());
+        resultPrefix_ = dayResult_->GetText();
+        bestText_ = element->getAttribute(u"textBest");
+        passedText_ = element->getAttribute(u"textPassed");
+        expertText_ = element->getAttribute(u"textExpert");
+        notPassedText_ = element->getAttribute(u"textNotPassed");
+        notPlayedText_ = element->getAttribute(u"textNotPlayed");
+    }
     MakeLevelButtons(root);
     SetUnlocked(1);
     SetSelected(0);
@@ -74,6 +86,8 @@ void cCareerMenu::LoadWidgets(const cXmlNode& root) {
 void cCareerMenu::MakeLevelButtons(const cXmlNode& root) {
     const cXmlNode* element = layoutChild(root, "LevelButton", Name());
     if (!element || !levelButtons_.empty()) return;
+    const cXmlNode* passed = optionalLayoutChild(root, "PassedMark");
+    const cXmlNode* expert = optionalLayoutChild(root, "ExpertMark");
     for (int p = 0; p < kPages; ++p) {
         for (int i = 0; i < buttonsPerPage_; ++i) {
             auto* button = new cButtonLevel(this);
@@ -85,6 +99,13 @@ void cCareerMenu::MakeLevelButtons(const cXmlNode& root) {
             for (iControl* part : {static_cast<iControl*>(button), static_cast<iControl*>(&button->Number()),
                                    static_cast<iControl*>(&button->Frame())})
                 part->SetPosition(part->GetX() + dx, part->GetY() + dy);
+            for (auto [mark, layout, marks] :
+                 {std::tuple{new cPicture(this), passed, &passedMarks_}, {new cPicture(this), expert, &expertMarks_}}) {
+                if (layout) mark->LoadLayout(*layout);
+                mark->SetPosition(mark->GetX() + dx, mark->GetY() + dy);
+                ShowPicture(*mark, false);
+                marks->push_back(mark);
+            }
             button->Number().SetText(narrowToWide(std::to_string(day + 1)));
             button->SetOnClick([this] { LevelClicked(); });
             StandardButton(*button);
@@ -99,8 +120,51 @@ void cCareerMenu::OpenForPlayer(const ProfileRecord* profile) {
     int selected = reached;
     if (profile && reached >= kLastDay) selected = std::clamp(int(profile->savedDay), 0, kLastDay);
     SetSelected(selected);
+    for (int day = 0; day < kCareerDays; ++day) results_[day] = profile ? profile->days[day] : DayResult{};
+    ShowResults();
     play_ = false;
     Open();
+}
+
+// Each played day's plate wears its best medal: the gold one for the expert goal, else the tick
+// of a passed day.
+void cCareerMenu::ShowResults() {
+    for (size_t i = 0; i < passedMarks_.size(); ++i) {
+        const int medal = i < std::size(results_) ? results_[i].medal : kDayNotPassed;
+        ShowPicture(*passedMarks_[i], medal == kDayPassed);
+        ShowPicture(*expertMarks_[i], medal == kDayExpert);
+    }
+    shownResultDay_ = -1;
+    ShowResultOf(selectedIndex_);
+}
+
+void cCareerMenu::IdleStep(double) {
+    const int hovered = HoveredDay();
+    ShowResultOf(hovered >= 0 ? hovered : selectedIndex_);
+}
+
+int cCareerMenu::HoveredDay() const {
+    const ScreenPoint mouse = GetMousePosition();
+    for (int i = 0; i < ButtonCount(); ++i) {
+        const cButtonLevel& button = *levelButtons_[size_t(i)];
+        if (button.isActive() && button.Contains(mouse)) return i;
+    }
+    return -1;
+}
+
+// "Day 5: best score 1530, passed"; a day without a finished result says so.
+void cCareerMenu::ShowResultOf(int day) {
+    if (day == shownResultDay_ || day < 0 || day >= kCareerDays) return;
+    shownResultDay_ = day;
+    const DayResult& result = results_[day];
+    std::u16string text = resultPrefix_ + u" " + narrowToWide(std::to_string(day + 1)) + u": ";
+    if (result.medal == kDayNotPassed && result.bestScore == 0) {
+        text += notPlayedText_;
+    } else {
+        text += bestText_ + u" " + narrowToWide(std::to_string(result.bestScore)) + u", ";
+        text += result.medal == kDayExpert ? expertText_ : result.medal == kDayPassed ? passedText_ : notPassedText_;
+    }
+    dayResult_->SetText(text);
 }
 
 void cCareerMenu::ShowPicture(cPicture& picture, bool shown) {
@@ -184,6 +248,9 @@ void cCareerMenu::ApplyLook() {
         if (lockedTabs_[p]) look(*lockedTabs_[p], pageColour);
     }
     for (cButtonLevel* button : levelButtons_) look(*button, buttonColour);
+    for (auto* marks : {&passedMarks_, &expertMarks_})
+        for (cPicture* mark : *marks) look(*mark, buttonColour);
+    look(*dayResult_, buttonColour);
     const int offset = static_cast<int>(space_);
     startPanel_->SetSlide(offset);
     start_->SetSlide(offset);

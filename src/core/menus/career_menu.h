@@ -2,15 +2,17 @@
 // The career menu: the days the player has unlocked, as numbered plates on three world pages,
 // the selected day, play and back. The pages fade and zoom in first, then the plates.
 #include "menus/menu_base.h"
+#include "settings/save_data.h"
 #include "ui/singleton.h"
 
+#include <string>
 #include <vector>
 
 class cButtonEx2;
 class cButtonLevel;
 class cPicture;
 class cPicture2;
-struct ProfileRecord;
+class cText2D2;
 
 class cCareerMenu : public cMenuBase, public iSingleton<cCareerMenu> {
 public:
@@ -37,6 +39,11 @@ public:
     cPicture& LockedTab(int world) { return *lockedTabs_[world]; }
     cPicture& Page(int world) { return *pages_[world]; }
     cButtonEx2& StartButton() { return *start_; }
+    // The marks of the player's best result on a day's plate: passed, and the expert goal reached.
+    cPicture& PassedMark(int index) { return *passedMarks_[static_cast<size_t>(index)]; }
+    cPicture& ExpertMark(int index) { return *expertMarks_[static_cast<size_t>(index)]; }
+    // The line under the pages: the hovered (else the selected) day's best result.
+    const cText2D2& DayResultText() const { return *dayResult_; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;
@@ -50,6 +57,10 @@ private:
     void ArrangePages();
     void ApplyLook();
     void ShowPicture(cPicture& picture, bool shown);
+    void ShowResults();
+    void IdleStep(double dt) override;
+    void ShowResultOf(int day);
+    int HoveredDay() const;
 
     cPicture2* startPanel_;
     cPicture* pages_[kPages];
@@ -58,6 +69,11 @@ private:
     cButtonEx2* start_;
     cButtonEx2* back_;
     std::vector<cButtonLevel*> levelButtons_;
+    std::vector<cPicture*> passedMarks_, expertMarks_;
+    cText2D2* dayResult_;
+    std::u16string resultPrefix_, bestText_, passedText_, expertText_, notPassedText_, notPlayedText_;
+    DayResult results_[kCareerDays] = {};
+    int shownResultDay_ = -1;
     int unlockedCount_ = 1;
     int selectedIndex_ = 0;
     bool play_ = false;

@@ -3,7 +3,9 @@
 #include "audio/sound.h"
 #include "base/app_state.h"
 #include "base/log.h"
+#include "engine/input.h"
 #include "game/model/game_services.h"
+#include "platform/platform.h"
 #include "resources/xml.h"
 #include "settings/settings.h"
 #include "ui/button_base.h"
@@ -62,7 +64,9 @@ void cComics::FrameStep() {
         ParentShown();
         ParentActivated();
         page_ = 0;
+        buttonWasDown_ = true;
         logWrite("Comics: story %d opens with %d pages\n", ComicNumber, pageCount_);
+        if (Services && pageCount_ > 0) Services->settings.MarkStorySeen(ComicNumber);
         if (pageCount_ == 0) {
             ComicFrames = 1;
             Closed();
@@ -70,7 +74,50 @@ void cComics::FrameStep() {
         }
     }
     ++ComicFrames;
+    TurnOnClick();
     if (unattended_) TurnForThePlayer();
+}
+
+// A press on the page (not on the button bar, whose buttons click as buttons do) turns it at once.
+void cComics::TurnOnClick() {
+    const bool down = (Input.mouseState.buttons[0] & 0x80) != 0;
+    const bool pressed = down && !buttonWasDown_;
+    buttonWasDown_ = down;
+    if (!pressed || disappearing_ || OverAButton()) return;
+    if (nextButton_->isActive())
+        Next();
+    else if (endButton_->isActive())
+        End();
+}
+
+// The buttons stand on the bar at the bottom: a press there is left to them.
+bool cComics::OverAButton() const {
+    const ScreenPoint mouse{Input.mouseX, Input.mouseY};
+    if (panel_->isDisplayed() && panel_->Contains(mouse)) return true;
+    for (const cButtonEx2* button : {nextButton_, prevButton_, endButton_})
+        if (button->isDisplayed() && button->Contains(mouse)) return true;
+    return false;
+}
+
+void cComics::OnKey(uint32_t key) {
+    if (ComicFrames < 1 || disappearing_) return;
+    const bool functionKey = key >= kKeyF1 && key <= kKeyF12;
+    const bool modifier = key == kKeyShift || key == kKeyControl || key == kKeyAlt;
+    if (functionKey || modifier) return;
+    if (key == kKeyEscape) {
+        // Closes as its own last button would: End where it shows, else Next on the last page.
+        if (endButton_->isActive()) {
+            End();
+        } else {
+            page_ = std::max(pageCount_ - 1, 0);
+            Next();
+        }
+        return;
+    }
+    if (nextButton_->isActive())
+        Next();
+    else if (endButton_->isActive())
+        End();
 }
 
 void cComics::CheckLayout() {

@@ -5,6 +5,7 @@
 #include "ui/singleton.h"
 #include "ui/view.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     void Next();
     void Prev();
     void End();
+    // A key while the story shows: Escape closes it, any other key but the function keys and the
+    // modifiers turns the page.
+    void OnKey(uint32_t key);
 
     // A run without a player: each page turns itself after a while, the last story ends itself.
     void SetUnattended(bool unattended) { unattended_ = unattended; }
@@ -61,6 +65,8 @@ private:
     void Place();
     void Closed();
     void TurnForThePlayer();
+    void TurnOnClick();
+    bool OverAButton() const;
     static void SetShown(iView& view, bool shown);
 
     cPicture* sheets_;
@@ -80,4 +86,5 @@ private:
     int maxSpace_ = 120;
     bool unattended_ = false;
     double unattendedTicks_ = 0;
+    bool buttonWasDown_ = true;  // a press held when the story opens is not a click on it
 };

@@ -63,6 +63,10 @@ void cContinuePanel::LoadWidgets(const cXmlNode& root) {
     const cXmlNode* nameElement = optionalLayoutChild(root, "Text_PlayerName");
     nameApart_ = nameElement != nullptr;
     if (nameElement) playerName_->LoadLayout(*nameElement);
+    questionText_ = texts_[1]->GetText();
+    startOverText_ = questionText_;
+    if (const cXmlNode* element = optionalLayoutChild(root, "StartNewButton"))
+        if (std::u16string hint = element->getAttribute(u"hintText"); !hint.empty()) startOverText_ = hint;
     stagePrefix_ = stage_->GetText();
     scorePrefix_ = score_->GetText();
     levelPrefix_ = level_->GetText();
@@ -105,6 +109,7 @@ void cContinuePanel::OpenFor(const ProfileRecord& profile) {
             stars_[i]->Hide();
     }
     choice_ = None;
+    texts_[1]->SetText(questionText_);
     Open();
 }
 
@@ -122,6 +127,12 @@ void cContinuePanel::Choose(Choice choice) {
     Leave();
 }
 
+void cContinuePanel::IdleStep(double) {
+    const bool overStartOver = buttons_[StartNew - 1]->isActive() && buttons_[StartNew - 1]->ContainsMouse();
+    const std::u16string& text = overStartOver ? startOverText_ : questionText_;
+    if (texts_[1]->GetText() != text) texts_[1]->SetText(text);
+}
+
 void cContinuePanel::LeaveStep(double) {
     if (choice_ == Continue)
         if (cSound* sound = cSound::Instance()) sound->fadeMusicStep();
@@ -134,6 +145,7 @@ void cContinuePanel::Closed() {
             start.careerDay = SelectedDay;
             start.totalScore = savedScore_;
             start.stars = savedStars_;
+            start.resumed = true;
             menus_.StartGame(start, GameStartRoute::ThroughFade);
             break;
         }

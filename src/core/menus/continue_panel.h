@@ -23,10 +23,13 @@ public:
     cButtonEx2& Button(Choice choice) { return *buttons_[choice - 1]; }
     const cText2D2& Greeting() const { return *player_; }
     const cText2D2& PlayerName() const { return *playerName_; }
+    // The question under the saved day; over "Start over" it says what starting over begins anew.
+    const cText2D2& Question() const { return *texts_[1]; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;
     void LeaveStep(double dt) override;
+    void IdleStep(double dt) override;
     void Closed() override;
 
     cPicture2* panel_;
@@ -42,6 +45,7 @@ private:
     cPicture2* emptyStars_[kMaxStars];
     int starCount_ = 3;
     std::u16string stagePrefix_, scorePrefix_, levelPrefix_, playerPrefix_;
+    std::u16string questionText_, startOverText_;
     Choice choice_ = None;
     int savedScore_ = 0, savedStars_ = 0;
 };

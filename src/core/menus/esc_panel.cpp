@@ -5,6 +5,7 @@
 #include "game/model/counters.h"
 #include "menus/game_interface.h"
 #include "ui/button.h"
+#include "ui/text.h"
 
 cEscPanel::cEscPanel(cGameInterface& owner, iView* parent) : cGamePanel(owner, parent, "Pause panel") {
     background_ = new cPicture(this);
@@ -12,6 +13,10 @@ cEscPanel::cEscPanel(cGameInterface& owner, iView* parent) : cGamePanel(owner, p
     continueButton_ = new cButton(this);
     restartButton_ = new cButton(this);
     mainMenuButton_ = new cButton(this);
+    question_ = new cText2D(this);
+    for (cText2D*& cost : costs_) cost = new cText2D(this);
+    yesButton_ = new cButton(this);
+    noButton_ = new cButton(this);
     animation_.Configure({.speedAppear = 14,
                           .speedDisappear = 14,
                           .scaleSpeedAppear = 0.01,
@@ -21,10 +26,16 @@ cEscPanel::cEscPanel(cGameInterface& owner, iView* parent) : cGamePanel(owner, p
     SetCarrier(logo_);
     AddWidget(background_);
     AddWidget(logo_);
-    for (cButton* button : {continueButton_, restartButton_, mainMenuButton_}) AddWidget(button, false);
+    for (cButton* button : {continueButton_, restartButton_, mainMenuButton_, yesButton_, noButton_})
+        AddWidget(button, false);
+    AddWidget(question_);
+    for (cText2D* cost : costs_) AddWidget(cost);
     AttachButton(*continueButton_, [this] { Resume(); });
-    AttachButton(*restartButton_, [this] { Restart(); });
+    AttachButton(*restartButton_, [this] { AskRestart(); });
     AttachButton(*mainMenuButton_, [this] { QuitToMenu(); });
+    AttachButton(*yesButton_, [this] { Restart(); });
+    AttachButton(*noButton_, [this] { KeepPlaying(); });
+    ShowQuestion(false);
     RegisterInstance(this);
 }
 
@@ -36,11 +47,52 @@ void cEscPanel::LoadPanel(const cXmlNode& root) {
     LoadedFrom(root, "ContinueButton", *continueButton_);
     LoadedFrom(root, "RestartButton", *restartButton_);
     LoadedFrom(root, "MainMenuButton", *mainMenuButton_);
+    LoadedFrom(root, "Text_RestartQuestion", *question_);
+    LoadedFrom(root, "Text_RestartCostsStar", *costs_[kStar]);
+    LoadedFrom(root, "Text_RestartCostsLastStar", *costs_[kLastStar]);
+    LoadedFrom(root, "Text_RestartEndless", *costs_[kEndless]);
+    LoadedFrom(root, "YesButton", *yesButton_);
+    LoadedFrom(root, "NoButton", *noButton_);
 }
+
+// A career restart takes a star; without one left the day ends in a game over. The endless
+// restart keeps the stars and begins the score anew.
+cEscPanel::Cost cEscPanel::RestartCost() const {
+    if (PlayMode == 1) return kEndless;
+    return Stars > 0 ? kStar : kLastStar;
+}
+
+const cText2D& cEscPanel::ShownCost() const { return *costs_[RestartCost()]; }
+
+namespace {
+void showIf(iView& view, bool shown) {
+    if (shown) {
+        view.Show();
+        view.Enable();
+    } else {
+        view.Hide();
+        view.Disable();
+    }
+}
+}  // namespace
+
+void cEscPanel::ShowQuestion(bool asking) {
+    asking_ = asking;
+    for (cButton* button : {continueButton_, restartButton_, mainMenuButton_}) showIf(*button, !asking);
+    for (cButton* button : {yesButton_, noButton_}) showIf(*button, asking);
+    showIf(*question_, asking);
+    const Cost cost = RestartCost();
+    for (int i = 0; i < kCosts; ++i) showIf(*costs_[i], asking && i == cost);
+}
+
+void cEscPanel::AskRestart() { ShowQuestion(true); }
+
+void cEscPanel::KeepPlaying() { ShowQuestion(false); }
 
 bool cEscPanel::AppearStep(double dt) {
     if (!appearSoundPlayed_) {
         if (cSound* sound = cSound::Instance()) sound->PauseMusic();
+        ShowQuestion(false);  // every pause opens on its three buttons
     }
     PlayOnce(appearSoundPlayed_, "panel_appear");
     quitting_ = false;

@@ -14,7 +14,9 @@
 #include "menus/name_panels.h"
 #include "menus/options_menu.h"
 #include "menus/ui_interface.h"
+#include "resources/xml.h"
 #include "settings/settings.h"
+#include "ui/layout.h"
 #include "ui/slide_widgets.h"
 
 #include <algorithm>
@@ -49,6 +51,11 @@ void cMainMenu::LoadWidgets(const cXmlNode& root) {
     LoadChild(root, "Panel", *panel_);
     LoadChild(root, "PanelChangePlayer", *playerPanel_);
     for (int i = 0; i < 7; ++i) LoadChild(root, kMainMenuButtons[i], *buttons_[i]);
+    // While the endless mode is locked its button says what opens it.
+    endlessOpenText_ = buttons_[Endless - 1]->Caption().GetText();
+    endlessLockedText_ = endlessOpenText_;
+    if (const cXmlNode* element = optionalLayoutChild(root, kMainMenuButtons[Endless - 1]))
+        if (std::u16string locked = element->getAttribute(u"lockedText"); !locked.empty()) endlessLockedText_ = locked;
     LoadChild(root, "Text_Player", *playerLabel_);
     LoadChild(root, "Text_PlayerName", *playerName_);
 }
@@ -139,6 +146,11 @@ void cMainMenu::RefreshEndlessButton() {
     const ProfileRecord* profile = settings ? settings->CurrentProfile() : nullptr;
     cButtonEx2& endless = *buttons_[Endless - 1];
     const bool open = profile && profile->reachedDay >= kEndlessFromReachedDay;
+    const std::u16string& caption = open ? endlessOpenText_ : endlessLockedText_;
+    if (endless.Caption().GetText() != caption) {
+        endless.Caption().SetText(caption);
+        endless.LayOut();
+    }
     if (open == endless.IsEnabled()) return;  // enabling again would reset the button's look
     if (open)
         endless.Enable();

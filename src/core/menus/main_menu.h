@@ -5,6 +5,8 @@
 #include "menus/menu_base.h"
 #include "ui/singleton.h"
 
+#include <string>
+
 class cButtonEx2;
 class cPicture2;
 class cText2D2;
@@ -57,6 +59,7 @@ private:
     cButtonEx2* buttons_[7];
     cText2D2* playerLabel_;
     cText2D2* playerName_;
+    std::u16string endlessOpenText_, endlessLockedText_;
     Choice choice_ = None;
     bool inTransition_ = false;
     bool startGame_ = false;

@@ -11,9 +11,19 @@
 #include "ui/layout.h"
 #include "ui/slide_widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // The caret blinks every 25.5 ticks (0.3 s).
 constexpr double kCaretBlinkTicks = 25.5;
+// A refused name shakes the panel from side to side for 0.4 s, dying away.
+constexpr double kRefusalShakeTicks = 34;
+
+int ShakeOffset(double ticksLeft) {
+    if (ticksLeft <= 0) return 0;
+    return static_cast<int>(std::lround(std::sin(ticksLeft * 0.9) * std::min(ticksLeft, 12.0) * 0.6));
+}
 
 void slideAll(PanelAnimation& animation, std::initializer_list<iSlidable*> widgets) {
     for (iSlidable* widget : widgets) animation.AddSliding(widget);
@@ -58,6 +68,7 @@ void cEnterNamePanel::OpenWith(bool mandatory) {
     nameText_->SetText(name_);
     caret_->SetText(u" ");
     caretTimer_ = 0;
+    shakeTicks_ = 0;
     Open();
 }
 
@@ -80,6 +91,7 @@ void cEnterNamePanel::Submit() {
     if (!accepting_ || Leaving()) return;
     if (mandatory_ && NameBlank(name_)) {
         playError();
+        shakeTicks_ = kRefusalShakeTicks;
         return;
     }
     accepting_ = false;  // typing during the slide-out cannot change the name any more
@@ -90,12 +102,21 @@ void cEnterNamePanel::Submit() {
 void cEnterNamePanel::AfterAppearStep(double) { PlaceCaret(); }
 
 void cEnterNamePanel::IdleStep(double dt) {
+    Shake(dt);
     if (!accepting_) return;
     caretTimer_ += dt;
     if (caretTimer_ >= kCaretBlinkTicks) {
         caretTimer_ = 0;
         caret_->SetText(caret_->GetText() == u"_" ? u" " : u"_");
     }
+    PlaceCaret();
+}
+
+void cEnterNamePanel::Shake(double dt) {
+    if (shakeTicks_ <= 0) return;
+    shakeTicks_ = std::max(0.0, shakeTicks_ - dt);
+    const int dx = ShakeOffset(shakeTicks_);
+    animation_.ShiftSliding(dx);  // the card, its labels, the name and the button
     PlaceCaret();
 }
 

@@ -28,6 +28,8 @@ public:
     bool Mandatory() const { return mandatory_; }
     const std::u16string& Name() const { return name_; }
     const cText2D& Caret() const { return *caret_; }
+    // Ticks left of the shake that answers a refused name.
+    double RefusalShake() const { return shakeTicks_; }
     cButtonEx2& OkButton() { return *ok_; }
     // The widest name (in pixels of the name font) the panel takes.
     int MaxWidth() const { return maxWidth_; }
@@ -40,6 +42,7 @@ private:
     void OpenWith(bool mandatory);
     bool Fits(char16_t code) const;
     void PlaceCaret();
+    void Shake(double dt);
 
     cPicture2* panel_;
     cButtonEx2* ok_;
@@ -49,6 +52,7 @@ private:
     bool accepting_ = false;
     bool mandatory_ = false;
     double caretTimer_ = 0;
+    double shakeTicks_ = 0;
     int maxWidth_ = 300;
 };
 

@@ -159,6 +159,7 @@ void cUInterface::StartGame(const GameStart& start, GameStartRoute route) {
     Score = 0;
     Stars = start.stars;
     PlayMode = start.endless ? 1 : 0;
+    resumedStart_ = start.resumed;
     if (start.endless) {
         WorldIndex = start.endlessWorld;
         LevelIndex = 0;
@@ -181,6 +182,9 @@ void cUInterface::EnterGameWithStory(bool story) {
     ModeSwitchPending = true;
     // A career that starts a world begins with its story; the game is loaded once it closes.
     ComicNumber = story && PlayMode == 0 ? ComicBeforeDay(SelectedDay) : 0;
+    // A continued day does not force a story this player has seen (a new start of the world
+    // shows it again).
+    if (ComicNumber != 0 && resumedStart_ && settings_ && settings_->StorySeen(ComicNumber)) ComicNumber = 0;
     if (story && ComicNumber == 0 && Services) Services->loading.Progress(0, true);
     mainMenu_->GameStarted();
     ParentHidden();

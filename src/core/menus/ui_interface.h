@@ -32,6 +32,7 @@ struct GameStart {
     int endlessWorld = 0;  // the endless restaurant
     int totalScore = 0;    // a continued career day brings its total and stars
     int stars = 3;
+    bool resumed = false;  // the saved day continued: a story the player has seen is not shown again
 };
 
 // From the menus the screen fades to black first; from the command line the game starts with the
@@ -113,6 +114,7 @@ private:
     void KeepPanelsOverMenus();
 
     cSettings* settings_ = nullptr;
+    bool resumedStart_ = false;
     bool quitRequested_ = false;
     cBackForAll* background_;
     cMainMenu* mainMenu_;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+bool ProfileRecord::HasExtras() const {
+    return storiesSeen != 0 ||
+           std::any_of(std::begin(days), std::end(days), [](const DayResult& d) { return d != DayResult{}; });
+}
+
 SaveData freshSaveData() {
     SaveData data;
     for (auto& table : data.highScores)

@@ -21,6 +21,16 @@ inline constexpr int32_t kMaxCareerScore = 10'000'000;
 // a larger file is not read.
 inline constexpr uint64_t kMaxSaveBytes = 4u << 20;
 
+inline constexpr int kStories = 4;
+
+// The best a player has done on one career day.
+enum DayMedal : int32_t { kDayNotPassed = 0, kDayPassed = 1, kDayExpert = 2 };
+struct DayResult {
+    int32_t bestScore = 0;  // the best score of the day, passed or not (0: not played to its end)
+    int32_t medal = kDayNotPassed;
+    bool operator==(const DayResult&) const = default;
+};
+
 struct ProfileRecord {
     char16_t name[kNameUnits] = {};
     int32_t reachedDay = 0;   // highest career day index reached (world * 20 + day in world)
@@ -28,6 +38,13 @@ struct ProfileRecord {
     int32_t savedDay = 0;     // day index to continue
     int32_t savedScore = 0;   // score carried into the continued day
     int32_t savedStars = 0;   // stars carried into the continued day
+    // Kept in a block after the records, which saves of earlier versions do not have (their
+    // players then have seen no story and no day result).
+    int32_t storiesSeen = 0;  // bit n - 1 set: story n has been shown to this player
+    DayResult days[kCareerDays] = {};
+
+    // Whether the block after the records has anything to keep for this player.
+    bool HasExtras() const;
 };
 
 struct HighScoreEntry {

@@ -24,11 +24,16 @@ public:
     size_t remaining() const { return bytes_.size() - pos_; }
 
     int32_t readInt() {
+        const int32_t value = peekInt();
+        pos_ += 4;
+        return value;
+    }
+    int32_t peekInt() const {
         uint32_t bits = 0;
         for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(byteAt(pos_ + i)) << (8 * i);
-        pos_ += 4;
         return static_cast<int32_t>(bits);
     }
+    void skip(size_t count) { pos_ += std::min(count, remaining()); }
     void readName(char16_t (&name)[kNameUnits]) {
         for (char16_t& unit : name) {
             unit = static_cast<char16_t>(byteAt(pos_) | (byteAt(pos_ + 1) << 8));
@@ -82,6 +87,58 @@ void sanitizeProfile(ProfileRecord& profile, size_t index, std::vector<std::stri
     }
     clampInto(profile.savedStars, 0, kMaxStars, what + ": savedStars", out);
     clampInto(profile.savedScore, 0, kMaxCareerScore, what + ": savedScore", out);
+    constexpr int32_t kAllStories = (1 << kStories) - 1;
+    if ((profile.storiesSeen & ~kAllStories) != 0) {
+        out.push_back(what + format(": storiesSeen %lld names stories that do not exist", profile.storiesSeen));
+        profile.storiesSeen &= kAllStories;
+    }
+    for (int day = 0; day < kCareerDays; ++day) {
+        const std::string dayWhat = what + format(": day %lld", day);
+        clampInto(profile.days[day].bestScore, 0, kMaxCareerScore, dayWhat + " bestScore", out);
+        clampInto(profile.days[day].medal, kDayNotPassed, kDayExpert, dayWhat + " medal", out);
+    }
+}
+
+bool anyExtras(const SaveData& data) {
+    return std::any_of(data.profiles.begin(), data.profiles.end(),
+                       [](const ProfileRecord& profile) { return profile.HasExtras(); });
+}
+
+void putExtras(std::string& out, const SaveData& data) {
+    putInt(out, kExtrasMark);
+    putInt(out, static_cast<int32_t>(data.profiles.size()));
+    for (const ProfileRecord& profile : data.profiles) {
+        putInt(out, profile.storiesSeen);
+        for (const DayResult& day : profile.days) {
+            putInt(out, day.bestScore);
+            putInt(out, day.medal);
+        }
+    }
+}
+
+// The progress block, when the bytes after the records begin with its mark. A block that does not
+// match the records is a problem and is not read: the players keep their records.
+void readExtras(ByteReader& in, SaveData& data, std::vector<std::string>& problems) {
+    if (in.remaining() < 8 || in.peekInt() != kExtrasMark) return;
+    const size_t blockBytes = in.remaining();
+    in.readInt();
+    const int32_t count = in.readInt();
+    const size_t expected = data.profiles.size() * kExtrasRecordBytes;
+    if (count != static_cast<int32_t>(data.profiles.size()) || in.remaining() < expected) {
+        problems.push_back(
+            format("the progress block after the records holds %lld bytes for %lld players; the "
+                   "stories seen and the day results are not read",
+                   static_cast<long long>(blockBytes), count));
+        in.skip(in.remaining());
+        return;
+    }
+    for (ProfileRecord& profile : data.profiles) {
+        profile.storiesSeen = in.readInt();
+        for (DayResult& day : profile.days) {
+            day.bestScore = in.readInt();
+            day.medal = in.readInt();
+        }
+    }
 }
 
 }  // namespace
@@ -108,6 +165,7 @@ std::string encodeSave(const SaveData& data) {
         putInt(out, profile.savedScore);
         putInt(out, profile.savedStars);
     }
+    if (anyExtras(data)) putExtras(out, data);
     return out;
 }
 
@@ -154,6 +212,7 @@ SaveReading readSave(std::string_view bytes) {
         profile.savedScore = in.readInt();
         profile.savedStars = in.readInt();
     }
+    if (count >= 0) readExtras(in, data, result.problems);
     if (count >= 0 && in.remaining() > 0)
         result.problems.push_back(
             format("%lld bytes follow the last complete profile record", static_cast<long long>(in.remaining())));

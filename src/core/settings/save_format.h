@@ -5,6 +5,11 @@
 //   profile count N                                            4 bytes
 //   N profile records: name (100 bytes), reachedDay, hasSavedDay, savedDay, savedScore,
 //   savedStars                                                 N x 120 bytes
+// and, only when a player has seen a story or finished a career day, the progress block:
+//   mark kExtrasMark, count N                                  2 x 4 bytes
+//   N records: storiesSeen, then for days 0 to 59 bestScore and medal
+//                                                              N x 484 bytes
+// A save without the block is read as players who have seen nothing and finished no day.
 #include "settings/save_data.h"
 
 #include <string>
@@ -14,6 +19,8 @@
 inline constexpr int32_t kSaveMagic = 21331;
 inline constexpr size_t kProfileRecordBytes = 120;
 inline constexpr size_t kHighScoreEntryBytes = 104;
+inline constexpr int32_t kExtrasMark = 0x31585754;  // the bytes "TWX1"
+inline constexpr size_t kExtrasRecordBytes = 4 + kCareerDays * 2 * 4;
 // Everything before the first profile record.
 inline constexpr size_t kSaveFixedBytes = 4 * 4 + kHighScoreTables * kHighScoreEntries * kHighScoreEntryBytes + 4;
 

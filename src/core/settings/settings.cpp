@@ -267,6 +267,27 @@ void cSettings::RecordCareerDay(int day, int totalScore, int stars) {
     saveNow();
 }
 
+void cSettings::RecordDayResult(int day, int score, bool passed, bool expert) {
+    ProfileRecord* profile = CurrentProfile();
+    if (!profile || day < 0 || day >= kCareerDays) return;
+    DayResult& result = profile->days[day];
+    result.bestScore = std::max(result.bestScore, std::clamp(score, 0, kMaxCareerScore));
+    const int32_t medal = expert && passed ? kDayExpert : (passed ? kDayPassed : kDayNotPassed);
+    result.medal = std::max(result.medal, medal);
+}
+
+bool cSettings::StorySeen(int story) const {
+    const ProfileRecord* profile = GetProfile(data_.currentProfile);
+    return profile && story >= 1 && story <= kStories && (profile->storiesSeen & (1 << (story - 1))) != 0;
+}
+
+void cSettings::MarkStorySeen(int story) {
+    ProfileRecord* profile = CurrentProfile();
+    if (!profile || story < 1 || story > kStories || StorySeen(story)) return;
+    profile->storiesSeen |= 1 << (story - 1);
+    saveNow();
+}
+
 HighScoreEntry* cSettings::HighScoreAt(int table, int entry) {
     return validTable(table, entry) ? &data_.highScores[table][entry] : nullptr;
 }

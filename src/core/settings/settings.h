@@ -69,6 +69,12 @@ public:
     // A career day is left: the current profile reaches the day and keeps it to continue with
     // the score and stars carried into it; then the save is written.
     void RecordCareerDay(int day, int totalScore, int stars);
+    // A career day has shown its results: the current player's best score and medal of the day
+    // rise when this result is better. Kept in memory; the save follows when the day is left.
+    void RecordDayResult(int day, int score, bool passed, bool expert);
+    // Stories 1 to 4 the current player has been shown; marking one saves.
+    bool StorySeen(int story) const;
+    void MarkStorySeen(int story);
 
     // High scores by table (0 career, 1 endless) and entry (0 best to 9).
     HighScoreEntry* HighScoreAt(int table, int entry);

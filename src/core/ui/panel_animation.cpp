@@ -132,3 +132,7 @@ void PanelAnimation::Disappear(std::function<void()> finished) {
         if (finished) finished();
     });
 }
+
+void PanelAnimation::ShiftSliding(int dx) {
+    for (iSlidable* widget : sliding_) widget->SetShift(dx, 0);
+}

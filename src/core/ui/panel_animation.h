@@ -42,6 +42,8 @@ public:
     void AddFaded(cControl* control) { faded_.push_back(control); }
     void AddScaled(cControl* control) { scaled_.push_back(control); }
     void AddSliding(iSlidable* widget) { sliding_.push_back(widget); }
+    // Moves every sliding widget sideways from its layout position (a shake of the resting panel).
+    void ShiftSliding(int dx);
 
     // The state before an appearance: transparent, at the starting scale, slid away.
     void Reset();

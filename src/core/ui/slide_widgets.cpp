@@ -10,7 +10,7 @@ void cPicture2::RememberPosition() {
     baseY_ = y_;
 }
 
-void cPicture2::SetSlide(int offset) { SetPosition(baseX_, baseY_ + offset); }
+void cPicture2::SetShift(int dx, int dy) { SetPosition(baseX_ + dx, baseY_ + dy); }
 
 void cText2D2::LoadLayout(const cXmlNode& element) {
     cText2D::LoadLayout(element);
@@ -22,7 +22,7 @@ void cText2D2::RememberPosition() {
     baseY_ = y_;
 }
 
-void cText2D2::SetSlide(int offset) { SetPosition(baseX_, baseY_ + offset); }
+void cText2D2::SetShift(int dx, int dy) { SetPosition(baseX_ + dx, baseY_ + dy); }
 
 void cButtonEx2::LoadLayout(const cXmlNode& element) {
     cButtonEx::LoadLayout(element);
@@ -35,7 +35,7 @@ void cButtonEx2::RememberPosition() {
     baseY_ = Caption().GetY();
 }
 
-void cButtonEx2::SetSlide(int offset) {
-    Caption().SetPosition(baseX_, baseY_ + offset);
-    tracksMouse_ = offset == 0;
+void cButtonEx2::SetShift(int dx, int dy) {
+    Caption().SetPosition(baseX_ + dx, baseY_ + dy);
+    tracksMouse_ = dx == 0 && dy == 0;
 }

@@ -9,14 +9,16 @@ class iSlidable {
 public:
     virtual ~iSlidable() = default;
     // Moves the widget to its layout position plus (0, offset).
-    virtual void SetSlide(int offset) = 0;
+    void SetSlide(int offset) { SetShift(0, offset); }
+    // Moves the widget to its layout position plus (dx, dy).
+    virtual void SetShift(int dx, int dy) = 0;
 };
 
 class cPicture2 : public cPicture, public iSlidable {
 public:
     using cPicture::cPicture;
     void LoadLayout(const cXmlNode& element) override;
-    void SetSlide(int offset) override;
+    void SetShift(int dx, int dy) override;
     // Takes the current position as the layout position.
     void RememberPosition();
 
@@ -28,7 +30,7 @@ class cText2D2 : public cText2D, public iSlidable {
 public:
     using cText2D::cText2D;
     void LoadLayout(const cXmlNode& element) override;
-    void SetSlide(int offset) override;
+    void SetShift(int dx, int dy) override;
     void RememberPosition();
 
 private:
@@ -40,7 +42,7 @@ class cButtonEx2 : public cButtonEx, public iSlidable {
 public:
     using cButtonEx::cButtonEx;
     void LoadLayout(const cXmlNode& element) override;
-    void SetSlide(int offset) override;
+    void SetShift(int dx, int dy) override;
     void RememberPosition();
 
 private:

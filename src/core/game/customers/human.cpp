@@ -214,7 +214,7 @@ void CHuman::Draw() {
     if (leaving) shown = shown * (leaveTimer / kLeaveDistance);
     if (shown > alpha) shown = alpha;
     const uint32_t alphaBits = static_cast<uint32_t>(shown < 0 ? 0 : shown) << 24;
-    DrawBody(position.x, position.y, alphaBits);
+    DrawBody(position.x + shakeX, position.y, alphaBits);
 }
 
 void CHuman::DrawBody(double x, double y, uint32_t alphaBits) {

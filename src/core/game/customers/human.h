@@ -88,6 +88,7 @@ public:
     double startDelay = 0;
     bool leaving = false;
     double leaveTimer = 0;
+    double shakeX = 0;  // drawn this far to the side (a refused drop's shake); not game state
 
 private:
     void StartPose(int newPose);

@@ -8,6 +8,9 @@
 #include "game/tables/table.h"
 #include "resources/resource_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kGroupBelowFirstFigure = 56.0;  // the group's position under its first figure
@@ -403,6 +406,7 @@ void CPeople::Update() {
     const bool active = !Leaving() && state != kAway;
     if (active) RunPhaseTimer();
     PulseBadge();
+    refusalShake_ = std::max(0.0, refusalShake_ - SimStep);
     const int fallback = state >= 0 && state < kPoseCount ? state : -1;
     bool anyAway = false;
     for (CHuman& f : figures) {
@@ -451,7 +455,11 @@ void CPeople::MoveSpot() {
         spot = spotTarget;
 }
 
-bool CPeople::CanSitAt(CTable* target) const {
+bool CPeople::TableTakes(const CTable& target) const {
+    return !target.locked && target.IsFree() && target.Seats() >= FigureCount() && CanSitAt(&target);
+}
+
+bool CPeople::CanSitAt(const CTable* target) const {
     // A booked group whose table does not stand in the restaurant may take any table.
     return !vip || reservedTable == nullptr || target->Number() == bookedTable;
 }
@@ -534,7 +542,11 @@ void CPeople::HandleMouse() {
         }
         return;
     }
-    if (state == kSit && !seated && drag_ && drag_->dropping == this) Drop();
+    const bool letGo = grabbedFigure >= 0 && drag_ && drag_->dragged == this;
+    if (state == kSit && !seated && drag_ && drag_->dropping == this)
+        Drop();
+    else if (letGo && drag_->tableUnderMouse && !TableTakes(*drag_->tableUnderMouse))
+        RefuseDrop(drag_->tableUnderMouse);
     if (grabbedFigure >= 0 && grabbedFigure < FigureCount()) figures[grabbedFigure].grabbed = false;
     if (drag_ && drag_->dragged == this) drag_->dragged = nullptr;
     grabbedFigure = figureUnderMouse = -1;
@@ -550,6 +562,7 @@ void CPeople::Drop() {
     previewTable_ = nullptr;
     if (!stillPossible) {
         Event(0, true);
+        if (target) RefuseDrop(target);
         return;
     }
     seated = true;
@@ -568,6 +581,13 @@ void CPeople::Drop() {
     } else {
         Event(kSitOrder, true);
     }
+}
+
+// The group walks back to its place in the queue; the level plays the refusal at the table.
+void CPeople::RefuseDrop(CTable* target) {
+    constexpr double kShakeTicks = 34;  // 0.4 s
+    refusalShake_ = kShakeTicks;
+    if (drag_) drag_->refusedAt = target;
 }
 
 bool CPeople::HoverTest(bool permitted) {
@@ -618,8 +638,11 @@ void CPeople::DrawFigures(bool back, bool front) {
         drawOrder[j] = moving;
     }
     const CTable* at = seated ? table : previewTable_;
+    // A refused group shakes its head, side to side, dying away.
+    const double shake = refusalShake_ > 0 ? std::sin(refusalShake_ * 0.9) * std::min(refusalShake_, 12.0) * 0.5 : 0;
     for (int index : drawOrder) {
         CHuman& f = figures[index];
+        f.shakeX = shake;
         const bool behind = !at || f.position.y < at->position.y;
         if ((behind && back) || (!behind && front)) f.Draw();
     }
@@ -652,7 +675,7 @@ void CPeople::DrawBadge(Point2D at) {
 void CPeople::Draw() {
     DrawFigures(true, true);
     const Point2D offset = Tuning.people.offsetMoodList;
-    DrawBadge(Point2D(figures[0].position.x + offset.x, figures[0].position.y + offset.y));
+    DrawBadge(Point2D(figures[0].position.x + figures[0].shakeX + offset.x, figures[0].position.y + offset.y));
 }
 
 void CPeople::DrawAtTableBack() { DrawFigures(true, false); }

@@ -23,6 +23,10 @@ struct DragState {
     CPeople* dragged = nullptr;
     CPeople* dropping = nullptr;
     CTable* dropTarget = nullptr;
+    // Any table under the mouse, a locked one too (the hover pass skips those).
+    CTable* tableUnderMouse = nullptr;
+    // The table a group was just let go on and could not take it; the level answers it.
+    CTable* refusedAt = nullptr;
 };
 
 class CPeople : public cObject {
@@ -67,6 +71,10 @@ public:
     CTable* PreviewTable() const { return previewTable_; }
     // The timing section of the group: its first figure's type, or VIP1 for a VIP group.
     const CustomerTiming& Timing() const;
+    // Whether the table can take this group now (free, big enough, unlocked, the booked one).
+    bool TableTakes(const CTable& target) const;
+    // Ticks left of the shake that shows a refused drop (drawing only, never game state).
+    double RefusalShake() const { return refusalShake_; }
 
     std::vector<CHuman> figures;
     std::vector<int> drawOrder;  // figure indices sorted for drawing
@@ -114,7 +122,8 @@ private:
     void FollowMouse();
     void HandleMouse();
     void Drop();
-    bool CanSitAt(CTable* target) const;
+    void RefuseDrop(CTable* target);
+    bool CanSitAt(const CTable* target) const;
     void ClearDragMarks();
     void GiveFigures(int pose, bool now);
     void StandByMood(bool now);
@@ -134,4 +143,5 @@ private:
 
     DragState* drag_ = nullptr;
     CTable* previewTable_ = nullptr;
+    double refusalShake_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CTable;
@@ -61,6 +62,9 @@ public:
     CPeople* DraggedGroup() const { return drag_.dragged; }
     CPeople* DroppingGroup() const { return drag_.dropping; }
     void SetDropTarget(CTable* table) { drag_.dropTarget = table; }
+    void SetTableUnderMouse(CTable* table) { drag_.tableUnderMouse = table; }
+    // The table a group was let go on in this step and could not take it, once; else null.
+    CTable* TakeRefusal() { return std::exchange(drag_.refusedAt, nullptr); }
     DragState& Drag() { return drag_; }
 
     int PickGroupSize();

@@ -13,6 +13,7 @@
 #include "game/model/game_services.h"
 #include "game/model/random.h"
 #include "resources/resource_manager.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 
@@ -211,6 +212,7 @@ void CGameLoop::CareerEndCheck() {
     if (!ContinueRequest && !Paused) {
         const bool passed = Score >= Goal;
         if (passed) TotalScore = addScores(TotalScore, Score);
+        Services->settings.RecordDayResult(WorldIndex * kDaysPerWorld + LevelIndex, Score, passed, Score >= ExpertGoal);
         FillResults();
         ResultsPanel& panel = Services->hud.Results();
         if (passed) {

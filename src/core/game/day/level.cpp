@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 #include "ui/cursor.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -107,6 +108,11 @@ void releasePicture(const std::string& path) {
 }
 
 constexpr const char* kClosedPicture = "data/game/common/closed.dds";
+constexpr const char* kRefusedPicture = "data/game/common/refused.dds";
+// A refusal cross pops up, stays a moment and fades: 0.7 s in all.
+constexpr double kRefusalTicks = 60;
+constexpr double kRefusalPopTicks = 8;
+constexpr double kRefusalFadeTicks = 18;
 const Point2D kScreenCentre(400, 300);
 
 }  // namespace
@@ -136,6 +142,7 @@ int CLevel::Load() {
 
 void CLevel::ResetDay() {
     endlessTimer = 0;
+    for (RefusalMark& mark : refusalMarks_) mark = RefusalMark{};
     quietTicks_ = longestQuiet_ = 0;
     gasUpgrades = moodStandUpgrades = moodSitUpgrades = 0;
     introBackground = introBar = introObject = false;
@@ -165,6 +172,7 @@ void CLevel::BuildDay() {
     // start of a named pack has none.
     tutorialDay = !endless && WorldIndex == 0 && FindTutorialDay(LevelIndex) != nullptr && !QuickStart;
     hintStep = -1;
+    loadPicture(kRefusedPicture);
 
     std::string packPath = LevelPackPath(endless, WorldIndex);
     int recordIndex = endless ? 0 : LevelIndex;
@@ -430,7 +438,9 @@ void CLevel::Update() {
     drive->Update();
     if (phone) phone->Update();
     peopleList->Update();
+    if (CTable* refused = peopleList->TakeRefusal()) Refuse(*refused);
     cat->Update();
+    UpdateRefusalMarks();
     RenderPass = false;
     Draw();
 }
@@ -508,19 +518,25 @@ bool CLevel::HoverTest(cObject* object, const PickRect& rect, Point2D size) {
 void CLevel::HoverPass() {
     hoveredObject = nullptr;
     lockedUnderMouse_ = nullptr;
+    CTable* underMouse = nullptr;
     for (auto& t : tables) {
         const bool hovered =
             HoverTest(t.get(), t->IsFree() ? t->RectFree() : t->RectBusy(), CBase::PictureSize(t->texture));
         if (hovered) peopleList->SetDropTarget(t.get());
+        if (!underMouse && (hovered || lockedUnderMouse_ == t.get())) underMouse = t.get();
         t->FindHoveredSeat();
     }
+    peopleList->SetTableUnderMouse(underMouse);
     if (peopleList->DraggedGroup()) return;
     if (snackStation) HoverTest(snackStation.get(), Tuning.snack.rect, snackStation->SpriteSize());
     HoverTest(trash.get(), Tuning.trash.rect, trash->SpriteSize());
     HoverTest(orderBoard.get(), Tuning.order.rect, orderBoard->SpriteSize());
     if (podium) HoverTest(podium.get(), Tuning.podium.rect, podium->SpriteSize());
     if (phone) HoverTest(phone.get(), Tuning.phone.rect, phone->SpriteSize());
-    if (cPlace* place = kitchen->PickPlace(hoveredObject == nullptr)) hoveredObject = place;
+    if (cPlace* place = kitchen->PickPlace(hoveredObject == nullptr))
+        hoveredObject = place;
+    else if (!hoveredObject && !lockedUnderMouse_)
+        lockedUnderMouse_ = kitchen->LockedDishUnderMouse();
     if (drinkStation) HoverTest(drinkStation.get(), Tuning.drink.rect, drinkStation->SpriteSize());
     if (drive->CarAtWindow()) HoverTest(drive.get(), Tuning.drive.rect, drive->SpriteSize());
     HoverTest(cat.get(), Tuning.cat.rect, cat->SpriteSize());
@@ -531,8 +547,37 @@ void CLevel::HandleClick() {
     if (buttonDown && buttonWasUp && hoveredObject && hoveredObject->GetType() != kTypeCat)
         waiter->AddTask(hoveredObject);
     else if (buttonDown && buttonWasUp && !hoveredObject && lockedUnderMouse_ && !peopleList->DraggedGroup())
-        Services->sound.play("error");
+        Refuse(*lockedUnderMouse_);
     buttonWasUp = !buttonDown;
+}
+
+void CLevel::Refuse(const cObject& object) {
+    if (Services) Services->sound.play("error");
+    // The newest refusal takes a free mark, else the one closest to its end.
+    RefusalMark* slot = &refusalMarks_[0];
+    for (RefusalMark& mark : refusalMarks_)
+        if (mark.ticks < slot->ticks) slot = &mark;
+    // Above the object's middle, clear of the pointer that made the refused action.
+    constexpr double kAboveObject = 30;
+    slot->at = Point2D(object.position.x, object.position.y - kAboveObject);
+    slot->ticks = kRefusalTicks;
+}
+
+void CLevel::UpdateRefusalMarks() {
+    for (RefusalMark& mark : refusalMarks_) mark.ticks = std::max(0.0, mark.ticks - SimStep);
+}
+
+void CLevel::DrawRefusalMarks() {
+    if (!RenderPass) return;
+    for (const RefusalMark& mark : refusalMarks_) {
+        if (mark.ticks <= 0) continue;
+        const double age = kRefusalTicks - mark.ticks;
+        // Pops up past its size and settles, then fades out.
+        const double pop = age < kRefusalPopTicks ? 0.5 + 0.7 * age / kRefusalPopTicks
+                                                  : std::max(1.0, 1.2 - 0.05 * (age - kRefusalPopTicks));
+        const double fade = std::min(1.0, mark.ticks / kRefusalFadeTicks);
+        DrawScaledPicture(kRefusedPicture, mark.at, static_cast<float>(pop), FadeColour(255 * fade));
+    }
 }
 
 void CLevel::MeasureQuiet() {
@@ -572,6 +617,7 @@ void CLevel::Draw() {
         dragged->Draw();
     if (RenderPass)
         for (auto& f : flyScores) f->Draw();
+    DrawRefusalMarks();
 }
 
 // While a new background is introduced, it fades in over the old one.

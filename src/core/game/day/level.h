@@ -64,6 +64,17 @@ public:
     const std::string& BuildProblem() const { return buildProblem_; }
     // The day's pace from its record (PaceFactor is this divided by 10).
     double DayPace() const { return dayPace_; }
+    // Answers an action the object refuses (a locked object clicked, a group let go on a table
+    // that cannot take it): the error sound and a red cross over the object for a moment. The
+    // game's state and score stay as they are.
+    void Refuse(const cObject& object);
+    // The refusal crosses showing now: where, and ticks left.
+    struct RefusalMark {
+        Point2D at;
+        double ticks = 0;
+    };
+    static constexpr int kRefusalMarks = 4;
+    const RefusalMark (&RefusalMarks() const)[kRefusalMarks] { return refusalMarks_; }
 
     DrawList drawList;
     std::vector<std::unique_ptr<CTable>> tables;
@@ -97,6 +108,7 @@ public:
 private:
     double dayPace_ = 10;
     cObject* lockedUnderMouse_ = nullptr;  // a locked object under the mouse, none hovered
+    RefusalMark refusalMarks_[kRefusalMarks];
     double quietTicks_ = 0;
     double longestQuiet_ = 0;
     std::string buildProblem_;
@@ -115,6 +127,8 @@ private:
     void DrawBackground();
     void HandleClick();
     void UpdateTargetGlow();
+    void UpdateRefusalMarks();
+    void DrawRefusalMarks();
     void MeasureQuiet();
     cObject* IntroducedObject();
 };

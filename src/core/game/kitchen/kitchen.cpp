@@ -59,16 +59,26 @@ cPlace* CKitchen::PickPlace(bool hover) {
     for (int i = kPlaces - 1; i >= 0; --i) places_[i].hovered = false;
     // A locked kitchen (a guided day's step) lets no dish be picked.
     if (!hover || locked) return nullptr;
+    cPlace* place = DishUnderMouse(false);
+    if (place) place->hovered = true;
+    return place;
+}
+
+cPlace* CKitchen::LockedDishUnderMouse() {
+    cPlace* place = DishUnderMouse(true);
+    return place && (locked || place->locked) ? place : nullptr;
+}
+
+// The front-most place with a dish under the mouse; a locked place only when asked for.
+cPlace* CKitchen::DishUnderMouse(bool withLocked) {
     const Point2D size = DishSize();
     const PickRect& r = Tuning.kitchen.rect;
     for (int i = kPlaces - 1; i >= 0; --i) {
         cPlace& place = places_[i];
-        if (place.Is(PlaceState::kEmpty) || place.locked) continue;
-        if (!PointInSpriteBox(Input.mouseX, Input.mouseY, place.position.x, place.position.y, r.left, r.top, r.right,
-                              r.bottom, size.x, size.y))
-            continue;
-        place.hovered = true;
-        return &place;
+        if (place.Is(PlaceState::kEmpty) || (place.locked && !withLocked)) continue;
+        if (PointInSpriteBox(Input.mouseX, Input.mouseY, place.position.x, place.position.y, r.left, r.top, r.right,
+                             r.bottom, size.x, size.y))
+            return &place;
     }
     return nullptr;
 }

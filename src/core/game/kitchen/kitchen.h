@@ -39,6 +39,9 @@ public:
     // The hover pass over the counter: clears every place and, with hover set, marks and
     // returns the first place (from the last) with a dish under the mouse.
     cPlace* PickPlace(bool hover);
+    // The counter place whose dish is under the mouse while the kitchen or that place is locked
+    // (a guided day's step): a click there is refused. Null when there is none.
+    cPlace* LockedDishUnderMouse();
     // The counter picture, and the old one while a new counter fades in.
     void SetBarPicture(const std::string& path) { barPicture_ = path; }
     void SetPreviousBarPicture(const std::string& path) { previousBarPicture_ = path; }
@@ -62,6 +65,7 @@ public:
     void FoldState(StateTrace& trace) const;
 
 private:
+    cPlace* DishUnderMouse(bool withLocked);
     bool TableGone(int number) const;
     bool DriveGone() const;
     bool OrderGone(int number) const;
