@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 Globals* G = nullptr;
@@ -35,7 +36,7 @@ constexpr uint32_t kOpaqueRed = 0xFFFF0000;
 constexpr const char* kToastFont = "data/interface/fonts/font_button.dds";
 constexpr const char* kToastFontTable = "data/interface/fonts/font_button.ufpt";
 constexpr double kToastTicks = 2.5 * kTicksPerSecond;
-constexpr double kToastDepth = 10000;     // over every menu and panel
+constexpr double kToastDepth = 10000;  // over every menu and panel
 const std::string kBannerLine(52, '=');
 
 // --screenshot FILE --at-frame N: the first drawn frame from N on is saved.
@@ -470,18 +471,38 @@ void Application::frame() {
     if (ShowFps) drawFrameRate();
     G->render.endScene();
     takeScreenshotIfDue(options_, framesRun_);
-    if (screenshotKeyPressed_) {
-        screenshotKeyPressed_ = false;
-        std::string problem;
-        const std::string folder = G->settings.folderRefused() ? std::string() : G->settings.appFolder();
-        const std::string saved = saveScreenshotToUserFolder(G->render, folder, &problem);
-        if (saved.empty())
-            platform_.showError(kTitle, "The screenshot could not be saved:\n" + problem);
-        else
-            showScreenshotToast(saved);
-    }
+    if (screenshotKeyPressed_) takeScreenshotForPlayer();
+    answerWrittenScreenshots();
     stepScreenshotToast();
     G->render.present();
+}
+
+// F12: the frame only copies its pixels; the writer's thread encodes and writes them, and a
+// later frame answers with the toast or the error.
+void Application::takeScreenshotForPlayer() {
+    screenshotKeyPressed_ = false;
+    ScreenPicture picture;
+    picture.takenAt = std::time(nullptr);
+    if (!G->render.readScreen(picture.rgba, picture.width, picture.height)) {
+        platform_.showError(kTitle, "The screenshot could not be saved:\nthe screen cannot be read back");
+        return;
+    }
+    const std::string folder = G->settings.folderRefused() ? std::string() : G->settings.appFolder();
+    if (!screenshotWriter_) screenshotWriter_ = std::make_unique<ScreenshotWriter>();
+    screenshotWriter_->write(std::move(picture), folder);
+    // A headless run waits for the file, so that its frames repeat exactly.
+    if (platform_.headless()) screenshotWriter_->waitUntilIdle();
+}
+
+void Application::answerWrittenScreenshots() {
+    if (!screenshotWriter_) return;
+    ScreenshotWriter::Outcome outcome;
+    while (screenshotWriter_->takeOutcome(outcome)) {
+        if (outcome.path.empty())
+            platform_.showError(kTitle, "The screenshot could not be saved:\n" + outcome.problem);
+        else
+            showScreenshotToast(outcome.path);
+    }
 }
 
 // A day that cannot be built sends the player back to the menus; the command line hears why,
@@ -587,6 +608,7 @@ void Application::rememberWindowSize() {
 }
 
 void Application::shutdown() {
+    screenshotWriter_.reset();  // waits for a screenshot still being written
     screenshotToast_.reset();
     gallery_.reset();
     // The running day writes the profile and stops its sounds: unload it while both exist.
