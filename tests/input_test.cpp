@@ -48,11 +48,56 @@ TEST_F(InputFixture, HeldButtonGivesOneDownAndOneUp) {
     EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
 }
 
-TEST_F(InputFixture, PressAndReleaseWithinOneFrameGiveNothing) {
+// A touchpad's tap or a remote desktop sends the press and the release together: the frame
+// that reads them sees the button pressed, the next one released.
+TEST_F(InputFixture, PressAndReleaseWithinOneFrameClickOnce) {
     host.injectMouseButton(0, true);
     host.injectMouseButton(0, false);
     poll();
-    EXPECT_TRUE(view.events.empty());
+    EXPECT_TRUE(Input.leftHeld);
+    poll();
+    poll();
+    EXPECT_FALSE(Input.leftHeld);
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
+}
+
+TEST_F(InputFixture, ScriptedPressAndReleaseOnOneFrameClickOnce) {
+    HeadlessPlatform scripted(kMsPerTick, {{0, ScriptKind::Down, 1, 0}, {0, ScriptKind::Up, 1, 0}});
+    setPlatform(&scripted);
+    input.acquireInput(1);
+    for (uint64_t frame = 0; frame < 3; ++frame) {
+        scripted.beginFrame(frame);
+        poll();
+    }
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::RightDown, MouseEvent::RightUp}));
+    setPlatform(&host);
+}
+
+struct KeyDownCase {
+    uint32_t key;
+    bool repeat, alt;
+    std::vector<std::pair<MessageKind, uint32_t>> messages;
+};
+
+TEST(KeyDownMessages, HeldBackspaceRepeatsAndOtherHeldKeysCountOnce) {
+    const KeyDownCase cases[] = {
+        {'A', false, false, {{MessageKind::KeyDown, 'A'}}},
+        {'A', true, false, {}},
+        {kKeyPause, true, false, {}},
+        {kKeyBackspace, false, false, {{MessageKind::KeyDown, kKeyBackspace}, {MessageKind::Char, kKeyBackspace}}},
+        {kKeyBackspace, true, false, {{MessageKind::Char, kKeyBackspace}}},
+        {kKeyReturn, false, false, {{MessageKind::KeyDown, kKeyReturn}, {MessageKind::Char, kKeyReturn}}},
+        {kKeyReturn, true, false, {}},
+        {kKeyReturn, false, true, {{MessageKind::SysKeyDown, kKeyReturn}}},
+        {0, false, false, {}},
+    };
+    for (const KeyDownCase& c : cases) {
+        Message out[2];
+        const int count = keyDownMessages(c.key, c.repeat, c.alt, out);
+        std::vector<std::pair<MessageKind, uint32_t>> got;
+        for (int i = 0; i < count; ++i) got.emplace_back(out[i].kind, out[i].code);
+        EXPECT_EQ(got, c.messages) << "key " << c.key << " repeat " << c.repeat << " alt " << c.alt;
+    }
 }
 
 TEST_F(InputFixture, WheelThenLeftThenRightInOneFrame) {

@@ -64,6 +64,32 @@ struct MouseReading {
 
 enum class MouseReadResult { Ok, NotAcquired, Failed };
 
+// Where a reading puts the pointer while it is outside the window: far off the picture, so that
+// the game's cursor is drawn nowhere and nothing is under it.
+inline constexpr int32_t kPointerAwayCoordinate = -4096;
+
+// The buttons as a frame reads them: each one held now, or pressed at any time since the last
+// reading. A press and its release that arrive between two readings are thus seen pressed
+// once, and released by the next reading.
+class ButtonLatch {
+public:
+    void press(int button);
+    void release(int button);
+    // Fills the button bytes (bit 7 set = pressed) and forgets the presses already seen.
+    void read(uint8_t (&buttons)[8]);
+    bool anyHeld() const;
+
+private:
+    bool held_[8] = {};
+    bool pressedSinceRead_[8] = {};
+};
+
+// The messages a key press gives, at most two: the key and, for the name entry, Backspace and
+// Return as typed characters. A key the system repeats while it is held gives only Backspace's
+// character again (held letters repeat as text of their own; a held Pause or Home would toggle).
+// Alt+Return gives one SysKeyDown and no character. Returns the number of messages written.
+int keyDownMessages(uint32_t virtualKey, bool repeat, bool alt, Message (&out)[2]);
+
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -124,7 +124,10 @@ void HeadlessPlatform::injectMouseMove(int x, int y) {
 }
 
 void HeadlessPlatform::injectMouseButton(int button, bool pressed) {
-    if (button >= 0 && button < 8) buttons_[button] = pressed ? 0x80 : 0;
+    if (pressed)
+        buttons_.press(button);
+    else
+        buttons_.release(button);
 }
 
 MouseReadResult HeadlessPlatform::readMouse(MouseReading& out) {
@@ -135,7 +138,7 @@ MouseReadResult HeadlessPlatform::readMouse(MouseReading& out) {
     out.wheel = wheel_;
     out.gameX = x_;
     out.gameY = y_;
-    for (int i = 0; i < 8; ++i) out.buttons[i] = buttons_[i];
+    buttons_.read(out.buttons);
     lastReadX_ = x_;
     lastReadY_ = y_;
     wheel_ = 0;

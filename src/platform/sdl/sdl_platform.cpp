@@ -33,6 +33,15 @@ bool driverWithoutScreenNotAskedFor(const char* driver, const char* requested) {
 }
 }  // namespace
 
+int gameButtonFromSdl(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
 uint32_t virtualKeyFromSdl(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint32_t>('A' + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint32_t>('0' + (key - SDLK_0));
@@ -100,12 +109,23 @@ bool SdlPlatform::createWindow(const std::string& title, int width, int height, 
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
                                windowedHeight_, flags);
     if (!window_) return false;
-    SDL_SetWindowMinimumSize(window_, width / 2, height / 2);
+    setMinimumSize(width, height);
     SDL_StartTextInput();
     // The game draws its own cursor over its picture; the system's shows over the bars only.
     SDL_ShowCursor(SDL_DISABLE);
     cursorShown_ = false;
     return true;
+}
+
+// The window shrinks no further than the picture at its own size, where the smallest text is
+// still readable; a desktop smaller than that gets all it has.
+void SdlPlatform::setMinimumSize(int width, int height) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        width = std::min(width, desktop.w);
+        height = std::min(height, desktop.h);
+    }
+    SDL_SetWindowMinimumSize(window_, width, height);
 }
 
 void SdlPlatform::showWindow() {
@@ -190,15 +210,10 @@ void SdlPlatform::showCursorOverBars(int windowX, int windowY) {
 }
 
 void SdlPlatform::translateKeyDown(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return;  // a held key counts once (Pause and Home toggle)
-    uint32_t vk = virtualKeyFromSdl(key.keysym.sym);
-    if (vk == kKeyReturn && (key.keysym.mod & KMOD_ALT)) {
-        push(MessageKind::SysKeyDown, vk);  // Alt+Enter: no Return for the name entry
-        return;
-    }
-    if (vk) push(MessageKind::KeyDown, vk);
-    // Text input carries no Backspace or Return; the name entry needs them as characters.
-    if (vk == kKeyBackspace || vk == kKeyReturn) push(MessageKind::Char, vk);
+    Message messages[2];
+    const int count =
+        keyDownMessages(virtualKeyFromSdl(key.keysym.sym), key.repeat != 0, (key.keysym.mod & KMOD_ALT) != 0, messages);
+    for (int i = 0; i < count; ++i) queue_.push_back(messages[i]);
 }
 
 void SdlPlatform::destroyWindow() {
@@ -233,6 +248,8 @@ void SdlPlatform::translate(const SDL_Event& event) {
                     push(MessageKind::Activate, 0, true, false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: noteWindowSize(); break;
+                case SDL_WINDOWEVENT_LEAVE: pointerAway_ = true; break;
+                case SDL_WINDOWEVENT_ENTER: pointerAway_ = false; break;
                 default: break;
             }
             break;
@@ -245,7 +262,10 @@ void SdlPlatform::translate(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             for (const char16_t unit : narrowToWide(event.text.text)) push(MessageKind::Char, unit);
             break;
+        case SDL_MOUSEBUTTONDOWN: buttons_.press(gameButtonFromSdl(event.button.button)); break;
+        case SDL_MOUSEBUTTONUP: buttons_.release(gameButtonFromSdl(event.button.button)); break;
         case SDL_MOUSEMOTION:
+            pointerAway_ = false;
             dx_ += event.motion.xrel;
             dy_ += event.motion.yrel;
             showCursorOverBars(event.motion.x, event.motion.y);
@@ -306,14 +326,19 @@ MouseReadResult SdlPlatform::readMouse(MouseReading& out) {
     if (!acquired_) return MouseReadResult::NotAcquired;
     out = MouseReading{};
     int x = 0, y = 0;
-    Uint32 buttons = SDL_GetMouseState(&x, &y);
+    SDL_GetMouseState(&x, &y);
     out.dx = dx_;
     out.dy = dy_;
     out.wheel = wheel_;
     dx_ = dy_ = wheel_ = 0;
-    out.buttons[0] = (buttons & SDL_BUTTON_LMASK) ? 0x80 : 0;
-    out.buttons[1] = (buttons & SDL_BUTTON_RMASK) ? 0x80 : 0;
-    out.buttons[2] = (buttons & SDL_BUTTON_MMASK) ? 0x80 : 0;
+    // The buttons come from the events, so that a click quicker than a frame is seen.
+    buttons_.read(out.buttons);
+    // A pointer that left the window is nowhere on the picture; one dragging something is
+    // captured by SDL and keeps reporting where it is.
+    if (pointerAway_ && !fullScreen_ && !buttons_.anyHeld()) {
+        out.gameX = out.gameY = kPointerAwayCoordinate;
+        return MouseReadResult::Ok;
+    }
     int w = 800, h = 600;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     windowToGame(letterbox(w, h), x, y, out.gameX, out.gameY);
