@@ -315,4 +315,29 @@ TEST_F(DesktopApp, WindowSizeComesFromConfigAndIsKeptForTheNextRun) {
     EXPECT_EQ(saved.frameCap, 120);
 }
 
+// The relaxed pace and the larger cursor come from config.ini at start; Options' choice goes
+// back to it beside the player's other keys.
+TEST_F(DesktopApp, ComfortsRoundTripThroughConfig) {
+    struct Case {
+        bool relaxed, large;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
+        writeFileAtomically(configPath(), "[CONFIG]\nFullScreen=0\nShowLogo=0\nFrameCap=90\n");
+        ASSERT_TRUE(writeComforts(configPath(), c.relaxed, c.large));
+        {
+            HeadlessPlatform host(options.frameMs);
+            Application app(options, host);
+            ASSERT_EQ(app.run(), 0);
+            EXPECT_EQ(RelaxedPace, c.relaxed);
+            EXPECT_EQ(LargeCursor, c.large);
+        }
+        const AppConfig saved = readAppConfig(configPath());
+        EXPECT_EQ(saved.relaxedPace, c.relaxed);
+        EXPECT_EQ(saved.largeCursor, c.large);
+        EXPECT_EQ(saved.frameCap, 90);
+    }
+    const AppConfig defaults = readAppConfig(userDir + "/none.ini");
+    EXPECT_FALSE(defaults.relaxedPace || defaults.largeCursor);
+}
+
 }  // namespace

@@ -206,6 +206,8 @@ int Application::startUp() {
     ShowFps = config.showFps;
     logoEnabled_ = config.showLogo != 0;
     DebugCheats = config.debugCheats;
+    RelaxedPace = config.relaxedPace;
+    LargeCursor = config.largeCursor;
 
     int deviceResult = G->device.createDevice(kWidth, kHeight, config.colourBits(), config.vsyncOn(), FullScreen != 0);
     if (deviceResult < 0) return deviceResult;
@@ -266,6 +268,7 @@ void Application::loadDataAndLayouts() {
     G->initGame.LoadTuning();
     G->loading.Progress(200);
     AcquireViewResources(G->cursor);
+    G->cursor.SetLarge(LargeCursor);
     G->cursor.ParentShown();
     G->cursor.ParentActivated();
     makeScreenshotToast();
@@ -423,6 +426,7 @@ void Application::frame() {
     G->timer.updateTimer(platform_.clockTime());
     G->render.updateEffects();
     if (FullScreenRequest) toggleFullScreen();
+    if (ComfortsChanged) storeComforts();
     if (!G->device.exists()) return;
 
     if (ComicNumber == 0) {
@@ -475,6 +479,14 @@ void Application::frame() {
     answerWrittenScreenshots();
     stepScreenshotToast();
     G->render.present();
+}
+
+// Options changed the relaxed pace or the cursor's size: the cursor shows it at once, the
+// next day is built with the pace, and config.ini keeps both.
+void Application::storeComforts() {
+    ComfortsChanged = false;
+    G->cursor.SetLarge(LargeCursor);
+    writeComforts(G->settings.configPath(), RelaxedPace, LargeCursor);
 }
 
 // F12: the frame only copies its pixels; the writer's thread encodes and writes them, and a

@@ -57,6 +57,7 @@ private:
     void showScreenshotToast(const std::string& path);
     void stepScreenshotToast();
     void takeScreenshotForPlayer();
+    void storeComforts();
     void answerWrittenScreenshots();
 
     const Options& options_;
