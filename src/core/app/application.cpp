@@ -415,9 +415,21 @@ void Application::windowProcedure(const Message& message) {
             G->gameInterface.ParentDeactivated();
             platform_.postQuit();
             break;
+        case MessageKind::PadButton:
+        case MessageKind::PadAxis:
+        case MessageKind::PadConnected: padMessage(message); break;
         case MessageKind::KeyUp:
         case MessageKind::Quit: break;
     }
+}
+
+// The pad's buttons that act as keys: B as Escape, Start pauses (both the pause panel's key in
+// a day); A and the stick reach the cursor through the input poll.
+void Application::padMessage(const Message& message) {
+    G->input.padMessage(message);
+    if (message.kind != MessageKind::PadButton || !message.active) return;
+    const bool inDay = AppMode == 1 && ComicNumber == 0;
+    if ((message.code == kPadB || message.code == kPadStart) && inDay) G->gameInterface.OnKey(1);
 }
 
 void Application::frame() {

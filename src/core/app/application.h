@@ -58,6 +58,7 @@ private:
     void stepScreenshotToast();
     void takeScreenshotForPlayer();
     void storeComforts();
+    void padMessage(const Message& message);
     void answerWrittenScreenshots();
 
     const Options& options_;

@@ -17,8 +17,23 @@ enum class MessageKind : uint8_t {
     Activate,    // active: window has focus; minimized: window is iconic
     SysCommand,  // code: SC_MINIMIZE or SC_RESTORE
     Close,
-    Quit,  // the posted quit message that ends the loop
+    Quit,          // the posted quit message that ends the loop
+    PadButton,     // code: a game controller's button (kPadA...); active: pressed
+    PadAxis,       // code: 0 the left stick's x, 1 its y; value: -32768..32767
+    PadConnected,  // active: a game controller is connected (one or more), or the last one went
 };
+
+// A game controller's buttons, numbered as SDL's GameController API numbers them.
+inline constexpr uint32_t kPadA = 0;
+inline constexpr uint32_t kPadB = 1;
+inline constexpr uint32_t kPadStart = 6;
+inline constexpr uint32_t kPadLeftShoulder = 9;
+inline constexpr uint32_t kPadRightShoulder = 10;
+inline constexpr uint32_t kPadUp = 11;
+inline constexpr uint32_t kPadDown = 12;
+inline constexpr uint32_t kPadLeft = 13;
+inline constexpr uint32_t kPadRight = 14;
+inline constexpr uint32_t kPadButtons = 15;
 
 // Virtual-key codes of KeyDown messages that are not a letter ('A'..'Z') or a digit ('0'..'9').
 inline constexpr uint32_t kKeyBackspace = 8;
@@ -52,6 +67,7 @@ struct Message {
     uint32_t code = 0;
     bool active = false;
     bool minimized = false;
+    int32_t value = 0;
 };
 
 // The mouse as the input poll reads it once a frame: relative motion since the last read,

@@ -46,21 +46,7 @@ bool HeadlessPlatform::nextScriptedMessage(Message& out, bool anyFrame) {
         }
         if (!anyFrame && e.frame > framesBegun_) return false;
         ++nextMessage_;
-        out = Message{};
-        out.code = static_cast<uint32_t>(e.a);
-        switch (e.kind) {
-            case ScriptKind::Key: out.kind = MessageKind::KeyDown; break;
-            case ScriptKind::KeyUp: out.kind = MessageKind::KeyUp; break;
-            case ScriptKind::SysKey: out.kind = MessageKind::SysKeyDown; break;
-            case ScriptKind::Char: out.kind = MessageKind::Char; break;
-            case ScriptKind::Activate:
-                out.kind = MessageKind::Activate;
-                out.active = e.a != 0;
-                out.minimized = e.b != 0;
-                out.code = 0;
-                break;
-            default: out.kind = MessageKind::Close; break;
-        }
+        out = scriptedMessage(e);
         return true;
     }
     return false;

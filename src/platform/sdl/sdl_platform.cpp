@@ -88,6 +88,9 @@ SdlPlatform::SdlPlatform() {
         initialised_ = false;
         noDisplay_ = true;
     }
+    // Game controllers are a comfort: without them the game runs on with mouse and keyboard.
+    if (initialised_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        logWrite("Game controllers cannot be used: %s\n", SDL_GetError());
     counterStart_ = SDL_GetPerformanceCounter();
     counterPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     graphics_ = std::make_unique<SdlGraphicsDevice>(window_);
@@ -95,6 +98,8 @@ SdlPlatform::SdlPlatform() {
 
 SdlPlatform::~SdlPlatform() {
     audio_.close();  // the mixer closes before SDL quits
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    pads_.clear();
     graphics_.reset();
     destroyWindow();
     if (initialised_) SDL_Quit();
@@ -262,6 +267,19 @@ void SdlPlatform::translate(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             for (const char16_t unit : narrowToWide(event.text.text)) push(MessageKind::Char, unit);
             break;
+        case SDL_CONTROLLERDEVICEADDED: openPad(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: closePad(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button < kPadButtons) {
+                Message m;
+                m.kind = MessageKind::PadButton;
+                m.code = event.cbutton.button;
+                m.active = event.type == SDL_CONTROLLERBUTTONDOWN;
+                queue_.push_back(m);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION: padAxis(event.caxis.axis, event.caxis.value); break;
         case SDL_MOUSEBUTTONDOWN: buttons_.press(gameButtonFromSdl(event.button.button)); break;
         case SDL_MOUSEBUTTONUP: buttons_.release(gameButtonFromSdl(event.button.button)); break;
         case SDL_MOUSEMOTION:
@@ -275,6 +293,49 @@ void SdlPlatform::translate(const SDL_Event& event) {
             break;
         default: break;
     }
+}
+
+// Hot-plugged: a controller joins when it is connected (SDL also tells of the ones present at
+// start); the game hears only whether one or more are there.
+void SdlPlatform::openPad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        logWrite("A game controller cannot be opened: %s\n", SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    for (SDL_GameController* open : pads_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
+            SDL_GameControllerClose(pad);  // told twice of the same controller
+            return;
+        }
+    logWrite("Game controller connected: %s\n", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+    pads_.push_back(pad);
+    if (pads_.size() == 1) push(MessageKind::PadConnected, 0, true);
+}
+
+void SdlPlatform::closePad(SDL_JoystickID id) {
+    for (size_t i = 0; i < pads_.size(); ++i) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[i])) != id) continue;
+        SDL_GameControllerClose(pads_[i]);
+        pads_.erase(pads_.begin() + static_cast<std::ptrdiff_t>(i));
+        logWrite("Game controller disconnected\n");
+        if (pads_.empty()) push(MessageKind::PadConnected, 0, false);
+        return;
+    }
+}
+
+// The left stick in sixteenths of its travel: a resting stick's jitter makes no messages.
+void SdlPlatform::padAxis(uint8_t axis, int16_t value) {
+    if (axis > SDL_CONTROLLER_AXIS_LEFTY) return;
+    const int32_t step = value / 2048 * 2048;
+    if (step == stick_[axis]) return;
+    stick_[axis] = step;
+    Message m;
+    m.kind = MessageKind::PadAxis;
+    m.code = axis;
+    m.value = step;
+    queue_.push_back(m);
 }
 
 bool SdlPlatform::peekMessage(Message& out) {

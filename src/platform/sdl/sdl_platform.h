@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class SdlPlatform : public Platform {
 public:
@@ -51,6 +52,9 @@ private:
     void showCursorOverBars(int windowX, int windowY);
     void translateKeyDown(const SDL_KeyboardEvent& key);
     void setMinimumSize(int width, int height);
+    void openPad(int deviceIndex);
+    void closePad(SDL_JoystickID id);
+    void padAxis(uint8_t axis, int16_t value);
 
     bool initialised_ = false;
     bool noDisplay_ = false;
@@ -64,7 +68,9 @@ private:
     bool cursorShown_ = false;
     int32_t dx_ = 0, dy_ = 0, wheel_ = 0;
     ButtonLatch buttons_;
-    bool pointerAway_ = false;  // the pointer left the window and has not come back
+    bool pointerAway_ = false;
+    std::vector<SDL_GameController*> pads_;
+    int32_t stick_[2] = {};  // the pointer left the window and has not come back
     uint64_t counterStart_ = 0;
     double counterPerMs_ = 1;
 };
