@@ -21,7 +21,7 @@ field() {
 run() {  # user-folder input-file options...
     local user=$1 input=$2
     shift 2
-    "$game" --headless --seed 4 --day 2 --frames 1700 --summary --windowed --user-dir "$work/$user" \
+    "$game" --headless --seed 4 --day 2 --frames 2000 --summary --windowed --user-dir "$work/$user" \
         --data-dir "$build" --input "$input" "$@"
 }
 
@@ -34,4 +34,8 @@ if grep -q ' down 0$' "$work/recorded.input"; then fail "the pad's A was recorde
 replayed=$(run replay "$work/recorded.input")
 [ "$(field "$replayed" trace)" = "$(field "$played" trace)" ] ||
     fail "the recording does not replay the run: $replayed against $played"
+# The shoulder buttons alone reach the guest, the table and the order board.
+jumped=$(run shoulders "$here/fixtures/gamepad_shoulders.input")
+echo "$jumped"
+[ "$(field "$jumped" score)" -eq 20 ] || fail "the shoulder buttons did not seat the guest and take its order: $jumped"
 echo "gamepad: a guest seated and its order taken with the pad alone; the recording replays it"

@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/desktop_comforts.h"
 #include "app/globals.h"
+#include "app/pad_jumps.h"
 #include "base/app_state.h"
 #include "base/log.h"
 #include "engine/engine_error.h"
@@ -430,6 +431,12 @@ void Application::padMessage(const Message& message) {
     if (message.kind != MessageKind::PadButton || !message.active) return;
     const bool inDay = AppMode == 1 && ComicNumber == 0;
     if ((message.code == kPadB || message.code == kPadStart) && inDay) G->gameInterface.OnKey(1);
+    const bool shoulder = message.code == kPadLeftShoulder || message.code == kPadRightShoulder;
+    CLevel* level = G->gameLoop.Level();
+    PadJumpTarget to;
+    if (shoulder && inDay && level && level->Built() &&
+        nextPadJump(*level, Input.mouseX, Input.mouseY, message.code == kPadRightShoulder, to))
+        G->input.placePadCursor(to.x, to.y);
 }
 
 void Application::frame() {

@@ -153,6 +153,14 @@ void GE_Input::padMessage(const Message& message) {
     }
 }
 
+void GE_Input::placePadCursor(int x, int y) {
+    Input.mouseX = x;
+    Input.mouseY = y;
+    Input.pad.cursorX = x;
+    Input.pad.cursorY = y;
+    Input.pad.ownsCursor = true;
+}
+
 void GE_Input::recordTypedChar(char c) {
     Input.typedBuffer.erase(0, 1);
     Input.typedBuffer.push_back(c);

@@ -55,6 +55,9 @@ public:
 
     // A game controller's message (a button, the stick, connected or gone).
     void padMessage(const Message& message);
+    // The pad puts the cursor on a point (a shoulder button's jump); the mouse takes it back by
+    // moving.
+    void placePadCursor(int x, int y);
 
     void recordTypedChar(char c);
     bool matchTypedCode(const std::string& code);
