@@ -280,9 +280,15 @@ void SdlPlatform::translate(const SDL_Event& event) {
             }
             break;
         case SDL_CONTROLLERAXISMOTION: padAxis(event.caxis.axis, event.caxis.value); break;
-        case SDL_MOUSEBUTTONDOWN: buttons_.press(gameButtonFromSdl(event.button.button)); break;
+        // SDL turns a finger into the mouse (a tap clicks, a drag drags); touching_ tells the
+        // reading to hide the cursor once the finger is lifted.
+        case SDL_MOUSEBUTTONDOWN:
+            touching_ = event.button.which == SDL_TOUCH_MOUSEID;
+            buttons_.press(gameButtonFromSdl(event.button.button));
+            break;
         case SDL_MOUSEBUTTONUP: buttons_.release(gameButtonFromSdl(event.button.button)); break;
         case SDL_MOUSEMOTION:
+            touching_ = event.motion.which == SDL_TOUCH_MOUSEID;
             pointerAway_ = false;
             dx_ += event.motion.xrel;
             dy_ += event.motion.yrel;
@@ -396,7 +402,13 @@ MouseReadResult SdlPlatform::readMouse(MouseReading& out) {
     buttons_.read(out.buttons);
     // A pointer that left the window is nowhere on the picture; one dragging something is
     // captured by SDL and keeps reporting where it is.
-    if (pointerAway_ && !fullScreen_ && !buttons_.anyHeld()) {
+    // A lifted finger points nowhere, from the reading after the one that saw it lift (which
+    // releases the button where the finger was): no arrow is left on the screen and nothing
+    // stays hovered.
+    const bool pressedNow = (out.buttons[0] & 0x80) != 0;
+    const bool pressedBefore = pressedAtLastReading_;
+    pressedAtLastReading_ = pressedNow;
+    if ((pointerAway_ || touching_) && !fullScreen_ && !pressedNow && !pressedBefore) {
         out.gameX = out.gameY = kPointerAwayCoordinate;
         return MouseReadResult::Ok;
     }

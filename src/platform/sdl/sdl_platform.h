@@ -69,6 +69,8 @@ private:
     int32_t dx_ = 0, dy_ = 0, wheel_ = 0;
     ButtonLatch buttons_;
     bool pointerAway_ = false;
+    bool touching_ = false;  // the pointer is a finger on a touch screen
+    bool pressedAtLastReading_ = false;
     std::vector<SDL_GameController*> pads_;
     int32_t stick_[2] = {};  // the pointer left the window and has not come back
     uint64_t counterStart_ = 0;
