@@ -7,6 +7,7 @@
 #include "base/app_state.h"
 #include "engine/frame_pacer.h"
 #include "engine/letterbox.h"
+#include "engine/png_image.h"
 #include "headless/headless_platform.h"
 #include "platform/files.h"
 #include "platform/ini.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -166,6 +169,58 @@ std::string freshFolder(const std::string& name) {
     return dir;
 }
 
+ScreenPicture smallPicture(uint8_t shade, std::time_t takenAt) {
+    ScreenPicture picture;
+    picture.width = 8;
+    picture.height = 6;
+    picture.rgba.assign(8 * 6 * 4, shade);
+    picture.takenAt = takenAt;
+    return picture;
+}
+
+// The game may close right after F12: every picture handed to the writer is on disk, whole,
+// under its own name, once the writer is gone; each outcome is told once.
+TEST(ScreenshotWriter, WritesEveryPictureBeforeItGoes) {
+    const std::string folder = freshFolder("writer") + "/";
+    std::vector<std::string> told;
+    {
+        ScreenshotWriter writer;
+        for (uint8_t shade : {10, 20, 30}) writer.write(smallPicture(shade, 1765000000), folder);
+        writer.waitUntilIdle();
+        ScreenshotWriter::Outcome outcome;
+        while (writer.takeOutcome(outcome)) told.push_back(outcome.path);
+        writer.write(smallPicture(40, 1765000000), folder);
+    }
+    ASSERT_EQ(told.size(), 3u);
+    std::set<std::string> names(told.begin(), told.end());
+    EXPECT_EQ(names.size(), 3u) << "two screenshots of one second share a file";
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder + "screenshots")) files.push_back(entry.path().string());
+    ASSERT_EQ(files.size(), 4u);
+    for (const std::string& file : files) {
+        const std::string bytes = readWholeFile(file).value_or("");
+        DecodedPicture decoded;
+        std::string error;
+        ASSERT_TRUE(decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), decoded, error))
+            << file << ": " << error;
+        EXPECT_EQ(decoded.width, 8);
+        EXPECT_EQ(decoded.height, 6);
+    }
+}
+
+TEST(ScreenshotWriter, AFolderThatCannotBeMadeIsToldNotWritten) {
+    const std::string blocked = freshFolder("writer_blocked") + "/";
+    { std::ofstream(blocked + "screenshots") << "a file where the folder would go"; }
+    ScreenshotWriter writer;
+    writer.write(smallPicture(10, 1765000000), blocked);
+    writer.waitUntilIdle();
+    ScreenshotWriter::Outcome outcome;
+    ASSERT_TRUE(writer.takeOutcome(outcome));
+    EXPECT_EQ(outcome.path, "");
+    EXPECT_NE(outcome.problem, "");
+    EXPECT_FALSE(writer.takeOutcome(outcome));
+}
+
 // A headless host whose window the player resized.
 struct ResizedHost : HeadlessPlatform {
     using HeadlessPlatform::HeadlessPlatform;
@@ -258,6 +313,31 @@ TEST_F(DesktopApp, WindowSizeComesFromConfigAndIsKeptForTheNextRun) {
     EXPECT_EQ(saved.windowWidth, 1024);
     EXPECT_EQ(saved.windowHeight, 700);
     EXPECT_EQ(saved.frameCap, 120);
+}
+
+// The relaxed pace and the larger cursor come from config.ini at start; Options' choice goes
+// back to it beside the player's other keys.
+TEST_F(DesktopApp, ComfortsRoundTripThroughConfig) {
+    struct Case {
+        bool relaxed, large;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
+        writeFileAtomically(configPath(), "[CONFIG]\nFullScreen=0\nShowLogo=0\nFrameCap=90\n");
+        ASSERT_TRUE(writeComforts(configPath(), c.relaxed, c.large));
+        {
+            HeadlessPlatform host(options.frameMs);
+            Application app(options, host);
+            ASSERT_EQ(app.run(), 0);
+            EXPECT_EQ(RelaxedPace, c.relaxed);
+            EXPECT_EQ(LargeCursor, c.large);
+        }
+        const AppConfig saved = readAppConfig(configPath());
+        EXPECT_EQ(saved.relaxedPace, c.relaxed);
+        EXPECT_EQ(saved.largeCursor, c.large);
+        EXPECT_EQ(saved.frameCap, 90);
+    }
+    const AppConfig defaults = readAppConfig(userDir + "/none.ini");
+    EXPECT_FALSE(defaults.relaxedPace || defaults.largeCursor);
 }
 
 }  // namespace

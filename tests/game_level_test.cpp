@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -134,6 +135,50 @@ TEST_F(GameFixture, BuildsTheDayOfTheRecord) {
     EXPECT_EQ(level.phone->TableCount(), 3);
     level.ApplyUpgrade(kUpgradeTable);  // no reserve left: nothing changes
     EXPECT_EQ(level.tables.size(), 3u);
+}
+
+// The relaxed pace lengthens every wait that wears a guest's or a car's patience by half, and
+// nothing else; the running total then holds a relaxed day.
+TEST_F(GameFixture, ARelaxedDayGivesGuestsAndCarsHalfAgainTheirPatience) {
+    std::string people;
+    for (const char* type : {"GIRL1", "MAN1", "GIRL2", "MAN2", "VIP1"})
+        people += std::string("[") + type +
+                  "]\ndec_mood_stand=4\ndec_mood_sit=6\norder_food=3\neat_food=5\norder_snack=8\n"
+                  "inc_mood_order=2\ninc_mood_snack=2\ninc_mood_food=2\ninc_mood_pay=2\n";
+    writeFileAtomically(root + "/data/config/people_time.ini", people);
+    writeFileAtomically(root + "/data/config/drive.ini", "[OFFSET]\ntime_wait_order=10\ntime_wait_food=20\n");
+    struct Timing {
+        const char* name;
+        std::function<double()> ticks;
+        double relaxedFactor;
+    };
+    const std::vector<Timing> timings = {
+        {"queue wait (dec_mood_stand)", [] { return Tuning.customers[1].decMoodStand; }, kRelaxedPatience},
+        {"seated wait (dec_mood_sit)", [] { return Tuning.customers[0].decMoodSit; }, kRelaxedPatience},
+        {"snack wish (order_snack)", [] { return Tuning.customers[3].orderSnack; }, kRelaxedPatience},
+        {"VIP queue wait", [] { return Tuning.customers[4].decMoodStand; }, kRelaxedPatience},
+        {"car waits to order", [] { return Tuning.drive.timeWaitOrder; }, kRelaxedPatience},
+        {"car waits for food", [] { return Tuning.drive.timeWaitFood; }, kRelaxedPatience},
+        {"menu reading (order_food)", [] { return Tuning.customers[1].orderFood; }, 1.0},
+        {"eating (eat_food)", [] { return Tuning.customers[1].eatFood; }, 1.0},
+        {"quick-service window", [] { return Tuning.customers[1].incMoodFood; }, 1.0},
+    };
+    PlayMode = 0;
+    LevelIndex = 3;
+    std::vector<double> normal, relaxed;
+    for (const bool relaxedPace : {false, true}) {
+        RelaxedPace = relaxedPace;
+        RelaxedInScore = false;
+        CLevel level;
+        level.Load();
+        ASSERT_TRUE(level.Built());
+        EXPECT_EQ(RelaxedInScore, relaxedPace);
+        for (const Timing& t : timings) (relaxedPace ? relaxed : normal).push_back(t.ticks());
+    }
+    for (size_t i = 0; i < timings.size(); ++i) {
+        EXPECT_GT(normal[i], 0) << timings[i].name;
+        EXPECT_DOUBLE_EQ(relaxed[i], normal[i] * timings[i].relaxedFactor) << timings[i].name;
+    }
 }
 
 TEST_F(GameFixture, MissingDayBuildsNothingAndTheGameReturnsToTheMenus) {

@@ -1,6 +1,7 @@
 #include "engine/input.h"
 #include "engine/timer.h"
 #include "headless/headless_platform.h"
+#include "platform/input_script.h"
 #include "ui/input_list.h"
 #include "ui/view.h"
 
@@ -48,11 +49,117 @@ TEST_F(InputFixture, HeldButtonGivesOneDownAndOneUp) {
     EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
 }
 
-TEST_F(InputFixture, PressAndReleaseWithinOneFrameGiveNothing) {
+// A touchpad's tap or a remote desktop sends the press and the release together: the frame
+// that reads them sees the button pressed, the next one released.
+TEST_F(InputFixture, PressAndReleaseWithinOneFrameClickOnce) {
     host.injectMouseButton(0, true);
     host.injectMouseButton(0, false);
     poll();
-    EXPECT_TRUE(view.events.empty());
+    EXPECT_TRUE(Input.leftHeld);
+    poll();
+    poll();
+    EXPECT_FALSE(Input.leftHeld);
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
+}
+
+TEST_F(InputFixture, ScriptedPressAndReleaseOnOneFrameClickOnce) {
+    HeadlessPlatform scripted(kMsPerTick, {{0, ScriptKind::Down, 1, 0}, {0, ScriptKind::Up, 1, 0}});
+    setPlatform(&scripted);
+    input.acquireInput(1);
+    for (uint64_t frame = 0; frame < 3; ++frame) {
+        scripted.beginFrame(frame);
+        poll();
+    }
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::RightDown, MouseEvent::RightUp}));
+    setPlatform(&host);
+}
+
+Message padMessage(MessageKind kind, uint32_t code, bool active, int32_t value = 0) {
+    Message m;
+    m.kind = kind;
+    m.code = code;
+    m.active = active;
+    m.value = value;
+    return m;
+}
+
+// The stick moves the cursor, slowly at first and faster while held; A clicks as the left
+// button does; the mouse takes the cursor back as soon as it moves.
+TEST_F(InputFixture, ThePadMovesTheCursorFasterWhileHeldAndAClicks) {
+    InterfaceStep = 1;
+    host.injectMouseMove(100, 100);
+    poll();
+    input.padMessage(padMessage(MessageKind::PadAxis, 0, false, 32767));
+    std::vector<int32_t> xs;
+    for (int i = 0; i < 80; ++i) {
+        poll();
+        xs.push_back(Input.mouseX);
+    }
+    EXPECT_EQ(Input.mouseY, 100);
+    EXPECT_LE(xs[1] - xs[0], 2);
+    EXPECT_GE(xs[79] - xs[78], 6);
+    input.padMessage(padMessage(MessageKind::PadAxis, 0, false, 2000));  // inside the dead zone
+    const int32_t restedAt = Input.mouseX;
+    poll();
+    EXPECT_EQ(Input.mouseX, restedAt);
+    input.padMessage(padMessage(MessageKind::PadButton, kPadA, true));
+    input.padMessage(padMessage(MessageKind::PadButton, kPadA, false));
+    poll();
+    poll();
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
+    host.injectMouseMove(50, 60);
+    poll();
+    EXPECT_EQ(Input.mouseX, 50);
+    EXPECT_EQ(Input.mouseY, 60);
+}
+
+TEST_F(InputFixture, APadPulledOutMidDragLetsGo) {
+    input.padMessage(padMessage(MessageKind::PadConnected, 0, true));
+    input.padMessage(padMessage(MessageKind::PadButton, kPadA, true));
+    poll();
+    input.padMessage(padMessage(MessageKind::PadConnected, 0, false));
+    poll();
+    EXPECT_EQ(view.events, (std::vector<MouseEvent>{MouseEvent::LeftDown, MouseEvent::LeftUp}));
+    EXPECT_FALSE(Input.pad.connected);
+}
+
+TEST(InputScript, PadEventsRoundTripAndAreChecked) {
+    ParsedScript s = parseInputScript("4 pad 0 1\n5 axis 1 -32768\n6 padconnect 1\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.events.size(), 3u);
+    EXPECT_EQ(formatScriptEvent(s.events[0]), "4 pad 0 1");
+    EXPECT_EQ(formatScriptEvent(s.events[1]), "5 axis 1 -32768");
+    EXPECT_EQ(scriptedMessage(s.events[1]).value, -32768);
+    EXPECT_TRUE(scriptedMessage(s.events[2]).active);
+    for (const char* bad : {"4 pad 15 1", "4 pad 0 2", "4 axis 2 0", "4 axis 0 40000", "4 padconnect 3"})
+        EXPECT_NE(parseInputScript(bad).error, "") << bad;
+}
+
+struct KeyDownCase {
+    uint32_t key;
+    bool repeat, alt;
+    std::vector<std::pair<MessageKind, uint32_t>> messages;
+};
+
+TEST(KeyDownMessages, HeldBackspaceRepeatsAndOtherHeldKeysCountOnce) {
+    const KeyDownCase cases[] = {
+        {'A', false, false, {{MessageKind::KeyDown, 'A'}}},
+        {'A', true, false, {}},
+        {kKeyPause, true, false, {}},
+        {kKeyBackspace, false, false, {{MessageKind::KeyDown, kKeyBackspace}, {MessageKind::Char, kKeyBackspace}}},
+        {kKeyBackspace, true, false, {{MessageKind::Char, kKeyBackspace}}},
+        {kKeyReturn, false, false, {{MessageKind::KeyDown, kKeyReturn}, {MessageKind::Char, kKeyReturn}}},
+        {kKeyReturn, true, false, {}},
+        {kKeyReturn, false, true, {{MessageKind::SysKeyDown, kKeyReturn}}},
+        {0, false, false, {}},
+    };
+    for (const KeyDownCase& c : cases) {
+        Message out[2];
+        const int count = keyDownMessages(c.key, c.repeat, c.alt, out);
+        std::vector<std::pair<MessageKind, uint32_t>> got;
+        for (int i = 0; i < count; ++i) got.emplace_back(out[i].kind, out[i].code);
+        EXPECT_EQ(got, c.messages) << "key " << c.key << " repeat " << c.repeat << " alt " << c.alt;
+    }
 }
 
 TEST_F(InputFixture, WheelThenLeftThenRightInOneFrame) {

@@ -367,6 +367,35 @@ TEST_F(Menus, ReturningFromAGameKeepsTheDayAndEntersTheScore) {
     EXPECT_EQ(settings->HighScore(0, 1), 0);
 }
 
+// A run that held a day played at the relaxed pace ends without a high-score entry, and its
+// total goes as an entered one would; the next run's score enters again.
+TEST_F(Menus, ARelaxedRunStaysOutOfTheHighScores) {
+    start([](cSettings& s) { withPlayers(s, {u"Ann"}); });
+    frames(3);
+    ASSERT_TRUE(main().isDisplayed());
+    for (const bool relaxed : {true, false}) {
+        main().Choose(cMainMenu::Career);
+        frames(60);
+        menus->CareerMenu().Play();
+        frames(300);
+        ASSERT_EQ(AppMode, 1);
+        AppMode = 0;
+        RelaxedInScore = relaxed;
+        TotalScore = 1500;
+        HighScoreRequest = true;
+        menus->ParentShown();
+        menus->ParentActivated();
+        frames(3);
+        EXPECT_EQ(menus->HighscoreMenu().isDisplayed(), !relaxed) << "relaxed " << relaxed;
+        EXPECT_EQ(settings->HighScore(0, 0), relaxed ? 0 : 1500) << "relaxed " << relaxed;
+        EXPECT_EQ(TotalScore, 0);
+        EXPECT_FALSE(HighScoreRequest);
+        if (!relaxed) menus->HighscoreMenu().Leave();
+        frames(3);
+        EXPECT_TRUE(main().isDisplayed());
+    }
+}
+
 // Turning the page while the new entry flashes stops the flash at full strength, so no line of
 // either table stays half transparent.
 TEST_F(Menus, TurningTheHighScorePageStopsTheFlashAtFullStrength) {

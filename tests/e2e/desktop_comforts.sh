@@ -52,6 +52,12 @@ for mode in window full; do
         fail "$mode: game time went on after the focus was lost (${ticks[$mode-away]} against ${ticks[$mode]} ticks)"
 done
 
+# A click whose press and release reach the game within one frame (a touchpad's tap) presses Play.
+printf '80 move 400 430\n88 down 0\n88 up 0\n' >"$work/tap.txt"
+summary=$(run tap "$work/tap.txt" --windowed)
+[ "$(field "$summary" mode)" = '"career"' ] || fail "a press and release on one frame did not click: $summary"
+[ "$(field "$summary" ticks)" -gt 0 ] || fail "a press and release on one frame did not start the day: $summary"
+
 # F12 saves the picture (the offscreen driver gives the headless game a GL context).
 printf '30 key 123\n31 keyup 123\n' >"$work/f12.txt"
 SDL_VIDEODRIVER=offscreen "$game" --headless --frames 40 --user-dir "$work/shot" --data-dir "$build" \
@@ -65,4 +71,4 @@ grep -q "Screenshot saved: ${shots[0]}" "$work/shot/Varnoc.log" || fail "the log
 toast() { python3 "$(dirname "$0")/lib/png_region.py" lettering "$1" 150 10 500 28; }
 [ "$(toast "$work/check.png")" -gt 500 ] || fail "F12 said nothing on the screen"
 [ "$(toast "${shots[0]}")" -lt 100 ] || fail "the saved screenshot shows the notice about itself"
-echo "desktop_comforts: focus loss and Alt+Enter pause the day, F12 saves and says so"
+echo "desktop_comforts: focus loss and Alt+Enter pause the day, quick taps click, F12 saves and says so"

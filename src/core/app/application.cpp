@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/desktop_comforts.h"
 #include "app/globals.h"
+#include "app/pad_jumps.h"
 #include "base/app_state.h"
 #include "base/log.h"
 #include "engine/engine_error.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 Globals* G = nullptr;
@@ -205,6 +207,8 @@ int Application::startUp() {
     ShowFps = config.showFps;
     logoEnabled_ = config.showLogo != 0;
     DebugCheats = config.debugCheats;
+    RelaxedPace = config.relaxedPace;
+    LargeCursor = config.largeCursor;
 
     int deviceResult = G->device.createDevice(kWidth, kHeight, config.colourBits(), config.vsyncOn(), FullScreen != 0);
     if (deviceResult < 0) return deviceResult;
@@ -265,6 +269,7 @@ void Application::loadDataAndLayouts() {
     G->initGame.LoadTuning();
     G->loading.Progress(200);
     AcquireViewResources(G->cursor);
+    G->cursor.SetLarge(LargeCursor);
     G->cursor.ParentShown();
     G->cursor.ParentActivated();
     makeScreenshotToast();
@@ -412,9 +417,27 @@ void Application::windowProcedure(const Message& message) {
             G->gameInterface.ParentDeactivated();
             platform_.postQuit();
             break;
+        case MessageKind::PadButton:
+        case MessageKind::PadAxis:
+        case MessageKind::PadConnected: padMessage(message); break;
         case MessageKind::KeyUp:
         case MessageKind::Quit: break;
     }
+}
+
+// The pad's buttons that act as keys: B as Escape, Start pauses (both the pause panel's key in
+// a day); A and the stick reach the cursor through the input poll.
+void Application::padMessage(const Message& message) {
+    G->input.padMessage(message);
+    if (message.kind != MessageKind::PadButton || !message.active) return;
+    const bool inDay = AppMode == 1 && ComicNumber == 0;
+    if ((message.code == kPadB || message.code == kPadStart) && inDay) G->gameInterface.OnKey(1);
+    const bool shoulder = message.code == kPadLeftShoulder || message.code == kPadRightShoulder;
+    CLevel* level = G->gameLoop.Level();
+    PadJumpTarget to;
+    if (shoulder && inDay && level && level->Built() &&
+        nextPadJump(*level, Input.mouseX, Input.mouseY, message.code == kPadRightShoulder, to))
+        G->input.placePadCursor(to.x, to.y);
 }
 
 void Application::frame() {
@@ -423,6 +446,7 @@ void Application::frame() {
     G->timer.updateTimer(platform_.clockTime());
     G->render.updateEffects();
     if (FullScreenRequest) toggleFullScreen();
+    if (ComfortsChanged) storeComforts();
     if (!G->device.exists()) return;
 
     if (ComicNumber == 0) {
@@ -471,18 +495,46 @@ void Application::frame() {
     if (ShowFps) drawFrameRate();
     G->render.endScene();
     takeScreenshotIfDue(options_, framesRun_);
-    if (screenshotKeyPressed_) {
-        screenshotKeyPressed_ = false;
-        std::string problem;
-        const std::string folder = G->settings.folderRefused() ? std::string() : G->settings.appFolder();
-        const std::string saved = saveScreenshotToUserFolder(G->render, folder, &problem);
-        if (saved.empty())
-            platform_.showError(kTitle, "The screenshot could not be saved:\n" + problem);
-        else
-            showScreenshotToast(saved);
-    }
+    if (screenshotKeyPressed_) takeScreenshotForPlayer();
+    answerWrittenScreenshots();
     stepScreenshotToast();
     G->render.present();
+}
+
+// Options changed the relaxed pace or the cursor's size: the cursor shows it at once, the
+// next day is built with the pace, and config.ini keeps both.
+void Application::storeComforts() {
+    ComfortsChanged = false;
+    G->cursor.SetLarge(LargeCursor);
+    writeComforts(G->settings.configPath(), RelaxedPace, LargeCursor);
+}
+
+// F12: the frame only copies its pixels; the writer's thread encodes and writes them, and a
+// later frame answers with the toast or the error.
+void Application::takeScreenshotForPlayer() {
+    screenshotKeyPressed_ = false;
+    ScreenPicture picture;
+    picture.takenAt = std::time(nullptr);
+    if (!G->render.readScreen(picture.rgba, picture.width, picture.height)) {
+        platform_.showError(kTitle, "The screenshot could not be saved:\nthe screen cannot be read back");
+        return;
+    }
+    const std::string folder = G->settings.folderRefused() ? std::string() : G->settings.appFolder();
+    if (!screenshotWriter_) screenshotWriter_ = std::make_unique<ScreenshotWriter>();
+    screenshotWriter_->write(std::move(picture), folder);
+    // A headless run waits for the file, so that its frames repeat exactly.
+    if (platform_.headless()) screenshotWriter_->waitUntilIdle();
+}
+
+void Application::answerWrittenScreenshots() {
+    if (!screenshotWriter_) return;
+    ScreenshotWriter::Outcome outcome;
+    while (screenshotWriter_->takeOutcome(outcome)) {
+        if (outcome.path.empty())
+            platform_.showError(kTitle, "The screenshot could not be saved:\n" + outcome.problem);
+        else
+            showScreenshotToast(outcome.path);
+    }
 }
 
 // A day that cannot be built sends the player back to the menus; the command line hears why,
@@ -588,6 +640,7 @@ void Application::rememberWindowSize() {
 }
 
 void Application::shutdown() {
+    screenshotWriter_.reset();  // waits for a screenshot still being written
     screenshotToast_.reset();
     gallery_.reset();
     // The running day writes the profile and stops its sounds: unload it while both exist.

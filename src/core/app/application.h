@@ -1,6 +1,7 @@
 #pragma once
 // The program's shell: start-up, the message loop with its frame function, shutdown.
 #include "app/config.h"
+#include "app/desktop_comforts.h"
 #include "app/options.h"
 #include "base/log.h"
 #include "engine/frame_pacer.h"
@@ -55,6 +56,10 @@ private:
     void makeScreenshotToast();
     void showScreenshotToast(const std::string& path);
     void stepScreenshotToast();
+    void takeScreenshotForPlayer();
+    void storeComforts();
+    void padMessage(const Message& message);
+    void answerWrittenScreenshots();
 
     const Options& options_;
     Platform& platform_;
@@ -73,6 +78,7 @@ private:
     // F12's answer: a line at the top of the screen naming the file, for a few seconds.
     std::unique_ptr<cText2D> screenshotToast_;
     double screenshotToastTicks_ = 0;
+    std::unique_ptr<ScreenshotWriter> screenshotWriter_;
 };
 
 // The options of the running program.

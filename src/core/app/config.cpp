@@ -35,6 +35,8 @@ AppConfig readAppConfig(const std::string& path) {
     c.windowWidth = std::clamp(ini.getInt("CONFIG", "WindowWidth", 800), kMinWindowWidth, kMaxWindowSide);
     c.windowHeight = std::clamp(ini.getInt("CONFIG", "WindowHeight", 600), kMinWindowHeight, kMaxWindowSide);
     c.frameCap = std::clamp(ini.getInt("CONFIG", "FrameCap", 120), 0, 1000);
+    c.relaxedPace = ini.getInt("CONFIG", "RelaxedPace", 0) != 0;
+    c.largeCursor = ini.getInt("CONFIG", "LargeCursor", 0) != 0;
     return c;
 }
 
@@ -53,6 +55,11 @@ bool writeConfigKey(const std::string& path, const char* key, int value) {
 }  // namespace
 
 bool writeFullScreen(const std::string& path, int fullScreen) { return writeConfigKey(path, "FullScreen", fullScreen); }
+
+bool writeComforts(const std::string& path, bool relaxedPace, bool largeCursor) {
+    return writeConfigKey(path, "RelaxedPace", relaxedPace ? 1 : 0) &&
+           writeConfigKey(path, "LargeCursor", largeCursor ? 1 : 0);
+}
 
 bool writeWindowSize(const std::string& path, int width, int height) {
     return writeConfigKey(path, "WindowWidth", width) && writeConfigKey(path, "WindowHeight", height);
@@ -80,8 +87,9 @@ void reportShippedConfig(const std::string& shippedConfigPath) {
         return;
     }
     std::string missing;
-    for (const char* key : {"AppFolder", "FullScreen", "LoadingLog", "Depth", "Vsync", "ShowFPS", "ShowLogo",
-                            "DebugCheats", "RunStr", "WindowWidth", "WindowHeight", "FrameCap"})
+    for (const char* key :
+         {"AppFolder", "FullScreen", "LoadingLog", "Depth", "Vsync", "ShowFPS", "ShowLogo", "DebugCheats", "RunStr",
+          "WindowWidth", "WindowHeight", "FrameCap", "RelaxedPace", "LargeCursor"})
         if (!ini.find("CONFIG", key)) missing += std::string(missing.empty() ? "" : ", ") + key;
     if (!missing.empty())
         logWrite("%s lacks %s in [CONFIG]: the defaults hold for them\n", shippedConfigPath.c_str(), missing.c_str());

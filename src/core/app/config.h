@@ -16,6 +16,10 @@ struct AppConfig {
     int windowHeight = 600;
     // Frames per second at most when the display does not pace the loop; 0: no cap.
     int frameCap = 120;
+    // Options: patience half again as long (the day's score kept out of the high scores), and
+    // the cursor at twice its size.
+    bool relaxedPace = false;
+    bool largeCursor = false;
 
     // The device only knows 16 and 32 bits and on/off.
     int colourBits() const { return depth == 16 ? 16 : 32; }
@@ -27,6 +31,7 @@ AppConfig readAppConfig(const std::string& path);
 // refusal of the run is logged.
 bool writeFullScreen(const std::string& path, int fullScreen);
 bool writeWindowSize(const std::string& path, int width, int height);
+bool writeComforts(const std::string& path, bool relaxedPace, bool largeCursor);
 
 // Window sizes the game accepts from config.ini: from a quarter of the picture to a large desktop.
 inline constexpr int kMinWindowWidth = 400, kMinWindowHeight = 300;

@@ -13,6 +13,9 @@ int DebugCheats = 0;
 int LoadingLog = 0;
 int CodePage = 1250;
 std::string RunStr;
+bool RelaxedPace = false;
+bool LargeCursor = false;
+bool ComfortsChanged = false;
 
 void resetAppState() {
     AppMode = 0;
@@ -28,4 +31,5 @@ void resetAppState() {
     LoadingLog = 0;
     CodePage = 1250;
     RunStr.clear();
+    RelaxedPace = LargeCursor = ComfortsChanged = false;
 }

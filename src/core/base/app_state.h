@@ -15,5 +15,11 @@ extern int DebugCheats;
 extern int LoadingLog;
 extern int CodePage;
 extern std::string RunStr;
+// Comforts the player sets in Options (kept in config.ini): guests and cars wait half again as
+// long, and the cursor is drawn twice its size. The menus set ComfortsChanged; the shell then
+// stores them and shows the cursor at its size.
+extern bool RelaxedPace;
+extern bool LargeCursor;
+extern bool ComfortsChanged;
 
 void resetAppState();

@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include "engine/timer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,41 @@ int32_t movedWithin(int32_t position, int32_t delta, int32_t limit) {
 }
 
 bool pressed(const MouseReading& m, int button) { return (m.buttons[button] & 0x80) != 0; }
+
+// The stick's lean past its dead zone, 0..1 on each axis, with its sign.
+double stickLean(int32_t value) {
+    const double magnitude = std::abs(static_cast<double>(value));
+    if (magnitude <= kPadDeadZone) return 0;
+    const double lean = std::min(1.0, (magnitude - kPadDeadZone) / (32767.0 - kPadDeadZone));
+    return value < 0 ? -lean : lean;
+}
+
+// Moves the cursor by the stick and the d-pad for `ticks` of the interface clock; true when
+// it moved.
+bool movePadCursor(PadState& pad, double ticks) {
+    double dx = stickLean(pad.stickX), dy = stickLean(pad.stickY);
+    if (pad.held[kPadLeft]) dx = -1;
+    if (pad.held[kPadRight]) dx = 1;
+    if (pad.held[kPadUp]) dy = -1;
+    if (pad.held[kPadDown]) dy = 1;
+    if (dx == 0 && dy == 0) {
+        pad.movingTicks = 0;
+        return false;
+    }
+    if (!pad.ownsCursor) {
+        pad.cursorX = Input.mouseX;
+        pad.cursorY = Input.mouseY;
+    }
+    pad.movingTicks += ticks;
+    const double speedUp = std::min(1.0, pad.movingTicks / kPadAccelerationTicks);
+    const double speed = kPadSlowestSpeed + (kPadFastestSpeed - kPadSlowestSpeed) * speedUp;
+    pad.cursorX = std::clamp(pad.cursorX + dx * speed * ticks, 0.0, static_cast<double>(Input.mouseLimitX - 1));
+    pad.cursorY = std::clamp(pad.cursorY + dy * speed * ticks, 0.0, static_cast<double>(Input.mouseLimitY - 1));
+    Input.mouseX = static_cast<int32_t>(pad.cursorX);
+    Input.mouseY = static_cast<int32_t>(pad.cursorY);
+    pad.ownsCursor = true;
+    return true;
+}
 
 void deliverButtonEdge(MouseEventSink& sink, int button, bool& held, MouseEvent down, MouseEvent up) {
     bool now = pressed(Input.mouseState, button);
@@ -56,13 +93,27 @@ void GE_Input::pollInput(bool fullScreen, MouseEventSink& sink) {
     }
     Input.mouseState = result == MouseReadResult::Ok ? reading : MouseReading{};
 
+    // The mouse has the cursor unless the pad moved it since the mouse last moved.
+    const bool mouseMoved =
+        result == MouseReadResult::Ok &&
+        (reading.dx != 0 || reading.dy != 0 || reading.gameX != Input.lastReadX || reading.gameY != Input.lastReadY);
+    if (result == MouseReadResult::Ok) {
+        Input.lastReadX = reading.gameX;
+        Input.lastReadY = reading.gameY;
+    }
+    if (mouseMoved) Input.pad.ownsCursor = false;
     if (fullScreen) {
         Input.mouseX = movedWithin(Input.mouseX, Input.mouseState.dx, Input.mouseLimitX);
         Input.mouseY = movedWithin(Input.mouseY, Input.mouseState.dy, Input.mouseLimitY);
-    } else if (result == MouseReadResult::Ok) {
+    } else if (result == MouseReadResult::Ok && !Input.pad.ownsCursor) {
         Input.mouseX = reading.gameX;
         Input.mouseY = reading.gameY;
     }
+    movePadCursor(Input.pad, InterfaceStep);
+    // A clicks as the left button does.
+    uint8_t padButtons[8] = {};
+    Input.pad.click.read(padButtons);
+    Input.mouseState.buttons[0] |= padButtons[0];
 
     if (Input.mouseState.wheel > 0)
         sink.deliver(MouseEvent::WheelForward);
@@ -70,6 +121,44 @@ void GE_Input::pollInput(bool fullScreen, MouseEventSink& sink) {
         sink.deliver(MouseEvent::WheelBack);
     deliverButtonEdge(sink, 0, Input.leftHeld, MouseEvent::LeftDown, MouseEvent::LeftUp);
     deliverButtonEdge(sink, 1, Input.rightHeld, MouseEvent::RightDown, MouseEvent::RightUp);
+}
+
+void GE_Input::padMessage(const Message& message) {
+    PadState& pad = Input.pad;
+    switch (message.kind) {
+        case MessageKind::PadButton:
+            if (message.code >= kPadButtons) return;
+            pad.held[message.code] = message.active;
+            if (message.code == kPadA) {
+                if (message.active)
+                    pad.click.press(0);
+                else
+                    pad.click.release(0);
+            }
+            break;
+        case MessageKind::PadAxis:
+            if (message.code == 0) pad.stickX = message.value;
+            if (message.code == 1) pad.stickY = message.value;
+            break;
+        case MessageKind::PadConnected:
+            pad.connected = message.active;
+            if (!pad.connected) {
+                // A pad pulled out mid-drag lets go, as a released button would.
+                const bool connected = pad.connected;
+                pad = PadState{};
+                pad.connected = connected;
+            }
+            break;
+        default: break;
+    }
+}
+
+void GE_Input::placePadCursor(int x, int y) {
+    Input.mouseX = x;
+    Input.mouseY = y;
+    Input.pad.cursorX = x;
+    Input.pad.cursorY = y;
+    Input.pad.ownsCursor = true;
 }
 
 void GE_Input::recordTypedChar(char c) {

@@ -272,6 +272,14 @@ void GE_Render::drawFps(double fps, int x, int y, uint32_t argb) {
     brightness_ = savedBrightness;
 }
 
+bool GE_Render::readScreen(std::vector<uint8_t>& rgba, int& width, int& height) {
+    flush();
+    if (!device().readBackBuffer(rgba)) return false;
+    width = kScreenWidth;
+    height = kScreenHeight;
+    return true;
+}
+
 bool GE_Render::saveScreenshot(const std::string& path, std::string& error) {
     flush();
     std::vector<uint8_t> rgba;

@@ -94,6 +94,8 @@ public:
     int quadsDrawn() const { return quadsDrawn_; }
     // Writes the back buffer as a PNG file; false with a reason when there is none.
     bool saveScreenshot(const std::string& path, std::string& error);
+    // The frame just drawn, as saveScreenshot would write it: width x height RGBA, top row first.
+    bool readScreen(std::vector<uint8_t>& rgba, int& width, int& height);
 
 private:
     void addQuad(const DrawState& state, const SpriteVertex quad[4]);

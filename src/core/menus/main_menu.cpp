@@ -2,6 +2,7 @@
 
 #include "audio/sound.h"
 #include "base/app_state.h"
+#include "base/log.h"
 #include "game/day/game_end_requests.h"
 #include "game/model/counters.h"
 #include "menus/career_menu.h"
@@ -130,12 +131,15 @@ void cMainMenu::FinishLeftGame() {
         profile->hasSavedDay = profile->savedScore = profile->savedStars = 0;
         changed = true;
     }
-    if (requests.highScoreEntry && TotalScore > 0) {
+    // A score made at the relaxed pace is not measured against the others.
+    const bool relaxedScore = requests.highScoreEntry && TotalScore > 0 && RelaxedInScore;
+    if (relaxedScore) logWrite("High scores: %d was made at the relaxed pace and is not entered\n", TotalScore);
+    if (requests.highScoreEntry && TotalScore > 0 && !relaxedScore) {
         Hide();
         Disable();
         menus_.HighscoreMenu().OpenWithNewEntry();
         changed = true;
-    } else if (requests.keepDay) {
+    } else if (requests.keepDay || relaxedScore) {
         TotalScore = 0;
     }
     if (changed && settings) settings->SaveSettings(false);

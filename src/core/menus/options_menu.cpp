@@ -17,10 +17,12 @@ cOptionsMenu::cOptionsMenu(cUInterface& menus)
       soundBar_(new cScrollBar(this)),
       musicBar_(new cScrollBar(this)),
       fullScreenBox_(new cCheckButton(this)),
+      relaxedBox_(new cCheckButton(this)),
+      largeCursorBox_(new cCheckButton(this)),
       ok_(new cButtonEx2(this)),
       cancel_(new cButtonEx2(this)) {
     for (cButtonEx2* button : {ok_, cancel_}) StandardButton(*button);
-    StandardButton(*fullScreenBox_);
+    for (cCheckButton* box : {fullScreenBox_, relaxedBox_, largeCursorBox_}) StandardButton(*box);
     for (cScrollBar* bar : {soundBar_, musicBar_}) {
         ArrowButton(bar->BackArrow());
         ArrowButton(bar->NextArrow());
@@ -29,7 +31,8 @@ cOptionsMenu::cOptionsMenu(cUInterface& menus)
     cancel_->SetOnClick([this] { Cancel(); });
     for (cControl* control :
          {static_cast<cControl*>(title_), static_cast<cControl*>(list_), static_cast<cControl*>(soundBar_),
-          static_cast<cControl*>(musicBar_), static_cast<cControl*>(fullScreenBox_)}) {
+          static_cast<cControl*>(musicBar_), static_cast<cControl*>(fullScreenBox_),
+          static_cast<cControl*>(relaxedBox_), static_cast<cControl*>(largeCursorBox_)}) {
         animation_.AddFaded(control);
         animation_.AddScaled(control);
     }
@@ -47,6 +50,8 @@ void cOptionsMenu::LoadWidgets(const cXmlNode& root) {
     LoadChild(root, "ScrollBarSound", *soundBar_);
     LoadChild(root, "ScrollBarMusic", *musicBar_);
     LoadChild(root, "FullscreenCheckButton", *fullScreenBox_);
+    LoadChild(root, "RelaxedPaceCheckButton", *relaxedBox_);
+    LoadChild(root, "LargeCursorCheckButton", *largeCursorBox_);
     LoadChild(root, "OkButton", *ok_);
     LoadChild(root, "CancelButton", *cancel_);
 }
@@ -69,6 +74,8 @@ bool cOptionsMenu::FullScreenBox() const { return fullScreenBox_->IsChecked(); }
 
 void cOptionsMenu::OpenFromMainMenu() {
     savedFullScreen_ = fullScreenBox_->IsChecked();
+    relaxedBox_->SetChecked(RelaxedPace);
+    largeCursorBox_->SetChecked(LargeCursor);
     Open();
 }
 
@@ -87,6 +94,11 @@ void cOptionsMenu::Ok() {
     if (Leaving()) return;
     if (cSettings* settings = menus_.Settings()) settings->SetVolumes(soundBar_->GetValue(), musicBar_->GetValue());
     ApplyVolumes(soundBar_->GetValue(), musicBar_->GetValue());
+    if (relaxedBox_->IsChecked() != RelaxedPace || largeCursorBox_->IsChecked() != LargeCursor) {
+        RelaxedPace = relaxedBox_->IsChecked();
+        LargeCursor = largeCursorBox_->IsChecked();
+        ComfortsChanged = true;
+    }
     Leave();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The options menu: sound and music volume (heard while the sliders move), full screen.
+// The options menu: sound and music volume (heard while the sliders move), full screen, the
+// relaxed pace and the larger cursor.
 #include "menus/menu_base.h"
 #include "ui/singleton.h"
 
@@ -24,6 +25,8 @@ public:
     cScrollBar& SoundBar() { return *soundBar_; }
     cScrollBar& MusicBar() { return *musicBar_; }
     cCheckButton& FullScreenCheck() { return *fullScreenBox_; }
+    cCheckButton& RelaxedPaceCheck() { return *relaxedBox_; }
+    cCheckButton& LargeCursorCheck() { return *largeCursorBox_; }
 
 private:
     void LoadWidgets(const cXmlNode& root) override;
@@ -37,6 +40,8 @@ private:
     cScrollBar* soundBar_;
     cScrollBar* musicBar_;
     cCheckButton* fullScreenBox_;
+    cCheckButton* relaxedBox_;
+    cCheckButton* largeCursorBox_;
     cButtonEx2* ok_;
     cButtonEx2* cancel_;
     bool savedFullScreen_ = false;

@@ -156,6 +156,7 @@ void cUInterface::NameEntryChar(char16_t code) {
 void cUInterface::StartGame(const GameStart& start, GameStartRoute route) {
     HighScoreTable = start.endless ? 1 : 0;
     TotalScore = start.totalScore;
+    if (TotalScore == 0) RelaxedInScore = false;  // a new run
     Score = 0;
     Stars = start.stars;
     PlayMode = start.endless ? 1 : 0;

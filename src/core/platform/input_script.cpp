@@ -11,10 +11,19 @@
 namespace {
 
 const std::map<std::string_view, std::pair<ScriptKind, int>> kKinds = {
-    {"move", {ScriptKind::Move, 2}},     {"down", {ScriptKind::Down, 1}},         {"up", {ScriptKind::Up, 1}},
-    {"wheel", {ScriptKind::Wheel, 1}},   {"key", {ScriptKind::Key, 1}},           {"keyup", {ScriptKind::KeyUp, 1}},
-    {"char", {ScriptKind::Char, 1}},     {"activate", {ScriptKind::Activate, 2}}, {"close", {ScriptKind::Close, 0}},
+    {"move", {ScriptKind::Move, 2}},
+    {"down", {ScriptKind::Down, 1}},
+    {"up", {ScriptKind::Up, 1}},
+    {"wheel", {ScriptKind::Wheel, 1}},
+    {"key", {ScriptKind::Key, 1}},
+    {"keyup", {ScriptKind::KeyUp, 1}},
+    {"char", {ScriptKind::Char, 1}},
+    {"activate", {ScriptKind::Activate, 2}},
+    {"close", {ScriptKind::Close, 0}},
     {"syskey", {ScriptKind::SysKey, 1}},
+    {"pad", {ScriptKind::Pad, 2}},
+    {"axis", {ScriptKind::Axis, 2}},
+    {"padconnect", {ScriptKind::PadConnect, 1}},
 };
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -44,11 +53,46 @@ bool valuesInRange(const ScriptEvent& e) {
         case ScriptKind::KeyUp: return e.a >= 0 && e.a < 256;
         case ScriptKind::Char: return e.a > 0 && e.a <= 0xFFFF;
         case ScriptKind::Activate: return (e.a == 0 || e.a == 1) && (e.b == 0 || e.b == 1);
+        case ScriptKind::Pad: return e.a >= 0 && e.a < static_cast<int32_t>(kPadButtons) && (e.b == 0 || e.b == 1);
+        case ScriptKind::Axis: return (e.a == 0 || e.a == 1) && e.b >= -32768 && e.b <= 32767;
+        case ScriptKind::PadConnect: return e.a == 0 || e.a == 1;
         default: return true;
     }
 }
 
 }  // namespace
+
+Message scriptedMessage(const ScriptEvent& e) {
+    Message out;
+    out.code = static_cast<uint32_t>(e.a);
+    switch (e.kind) {
+        case ScriptKind::Key: out.kind = MessageKind::KeyDown; break;
+        case ScriptKind::KeyUp: out.kind = MessageKind::KeyUp; break;
+        case ScriptKind::SysKey: out.kind = MessageKind::SysKeyDown; break;
+        case ScriptKind::Char: out.kind = MessageKind::Char; break;
+        case ScriptKind::Activate:
+            out.kind = MessageKind::Activate;
+            out.active = e.a != 0;
+            out.minimized = e.b != 0;
+            out.code = 0;
+            break;
+        case ScriptKind::Pad:
+            out.kind = MessageKind::PadButton;
+            out.active = e.b != 0;
+            break;
+        case ScriptKind::Axis:
+            out.kind = MessageKind::PadAxis;
+            out.value = e.b;
+            break;
+        case ScriptKind::PadConnect:
+            out.kind = MessageKind::PadConnected;
+            out.active = e.a != 0;
+            out.code = 0;
+            break;
+        default: out.kind = MessageKind::Close; break;
+    }
+    return out;
+}
 
 ParsedScript parseInputScript(std::string_view text) {
     ParsedScript result;
@@ -144,6 +188,9 @@ void RecordingPlatform::recordMessage(const Message& m) {
         case MessageKind::Char: record(ScriptKind::Char, static_cast<int32_t>(m.code)); break;
         case MessageKind::Activate: record(ScriptKind::Activate, m.active, m.minimized); break;
         case MessageKind::Close: record(ScriptKind::Close); break;
+        case MessageKind::PadButton: record(ScriptKind::Pad, static_cast<int32_t>(m.code), m.active); break;
+        case MessageKind::PadAxis: record(ScriptKind::Axis, static_cast<int32_t>(m.code), m.value); break;
+        case MessageKind::PadConnected: record(ScriptKind::PadConnect, m.active); break;
         default: break;
     }
 }

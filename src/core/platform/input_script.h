@@ -8,7 +8,11 @@
 //   char U        one typed UTF-16 unit
 //   activate A M  window activation: A active, M minimised (0 or 1)
 //   close         the window's close button
-// Messages (key, keyup, char, activate, close) are handled before frame FRAME runs; mouse
+//   pad B P       game controller button B (0 A, 1 B, 6 Start, 9/10 shoulders, 11-14 d-pad)
+//                 pressed (P 1) or released (P 0)
+//   axis A V      the left stick's axis A (0 x, 1 y) at V (-32768..32767)
+//   padconnect C  a game controller connected (C 1) or the last one gone (C 0)
+// Messages (key, keyup, char, activate, close, pad, axis, padconnect) are handled before frame FRAME runs; mouse
 // events change the state that frame FRAME polls.
 // Lines starting with '#' and blank lines are ignored. Frames never decrease.
 #include "platform/forwarding_platform.h"
@@ -20,13 +24,16 @@
 #include <string_view>
 #include <vector>
 
-enum class ScriptKind { Move, Down, Up, Wheel, Key, KeyUp, Char, Activate, Close, SysKey };
+enum class ScriptKind { Move, Down, Up, Wheel, Key, KeyUp, Char, Activate, Close, SysKey, Pad, Axis, PadConnect };
 
 struct ScriptEvent {
     uint64_t frame = 0;
     ScriptKind kind = ScriptKind::Move;
     int32_t a = 0, b = 0;
 };
+
+// The message a scripted event other than the mouse's stands for.
+Message scriptedMessage(const ScriptEvent& e);
 
 struct ParsedScript {
     std::vector<ScriptEvent> events;

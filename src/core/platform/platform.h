@@ -17,8 +17,23 @@ enum class MessageKind : uint8_t {
     Activate,    // active: window has focus; minimized: window is iconic
     SysCommand,  // code: SC_MINIMIZE or SC_RESTORE
     Close,
-    Quit,  // the posted quit message that ends the loop
+    Quit,          // the posted quit message that ends the loop
+    PadButton,     // code: a game controller's button (kPadA...); active: pressed
+    PadAxis,       // code: 0 the left stick's x, 1 its y; value: -32768..32767
+    PadConnected,  // active: a game controller is connected (one or more), or the last one went
 };
+
+// A game controller's buttons, numbered as SDL's GameController API numbers them.
+inline constexpr uint32_t kPadA = 0;
+inline constexpr uint32_t kPadB = 1;
+inline constexpr uint32_t kPadStart = 6;
+inline constexpr uint32_t kPadLeftShoulder = 9;
+inline constexpr uint32_t kPadRightShoulder = 10;
+inline constexpr uint32_t kPadUp = 11;
+inline constexpr uint32_t kPadDown = 12;
+inline constexpr uint32_t kPadLeft = 13;
+inline constexpr uint32_t kPadRight = 14;
+inline constexpr uint32_t kPadButtons = 15;
 
 // Virtual-key codes of KeyDown messages that are not a letter ('A'..'Z') or a digit ('0'..'9').
 inline constexpr uint32_t kKeyBackspace = 8;
@@ -52,6 +67,7 @@ struct Message {
     uint32_t code = 0;
     bool active = false;
     bool minimized = false;
+    int32_t value = 0;
 };
 
 // The mouse as the input poll reads it once a frame: relative motion since the last read,
@@ -63,6 +79,32 @@ struct MouseReading {
 };
 
 enum class MouseReadResult { Ok, NotAcquired, Failed };
+
+// Where a reading puts the pointer while it is outside the window: far off the picture, so that
+// the game's cursor is drawn nowhere and nothing is under it.
+inline constexpr int32_t kPointerAwayCoordinate = -4096;
+
+// The buttons as a frame reads them: each one held now, or pressed at any time since the last
+// reading. A press and its release that arrive between two readings are thus seen pressed
+// once, and released by the next reading.
+class ButtonLatch {
+public:
+    void press(int button);
+    void release(int button);
+    // Fills the button bytes (bit 7 set = pressed) and forgets the presses already seen.
+    void read(uint8_t (&buttons)[8]);
+    bool anyHeld() const;
+
+private:
+    bool held_[8] = {};
+    bool pressedSinceRead_[8] = {};
+};
+
+// The messages a key press gives, at most two: the key and, for the name entry, Backspace and
+// Return as typed characters. A key the system repeats while it is held gives only Backspace's
+// character again (held letters repeat as text of their own; a held Pause or Home would toggle).
+// Alt+Return gives one SysKeyDown and no character. Returns the number of messages written.
+int keyDownMessages(uint32_t virtualKey, bool repeat, bool alt, Message (&out)[2]);
 
 class Platform {
 public:

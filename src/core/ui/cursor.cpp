@@ -111,6 +111,12 @@ void cCursorPicture::ReleaseResources() {
 
 cCursor::cCursor() : cCursorPicture(nullptr) { RegisterInstance(this); }
 
+void cCursor::SetLarge(bool large) {
+    const double scale = large ? 2.0 : 1.0;
+    SetScaleX(scale);
+    SetScaleY(scale);
+}
+
 void cCursor::LoadLayout() {
     if (auto document = loadLayoutDocument("data/config/cursor.xml")) cCursorPicture::LoadLayout(*document);
 }

@@ -64,4 +64,8 @@ public:
     using cCursorPicture::LoadLayout;
     // The game tells the cursor whether an object of the restaurant is under it.
     void SetObjectHovered(bool hovered) { SetForcedOver(hovered); }
+    // The larger cursor: the same pictures at twice their size, the tip where it was (the tip
+    // is each frame's centre, and the picture grows about it).
+    void SetLarge(bool large);
+    bool Large() const { return GetScaleX() > 1.0; }
 };

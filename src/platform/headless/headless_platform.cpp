@@ -46,21 +46,7 @@ bool HeadlessPlatform::nextScriptedMessage(Message& out, bool anyFrame) {
         }
         if (!anyFrame && e.frame > framesBegun_) return false;
         ++nextMessage_;
-        out = Message{};
-        out.code = static_cast<uint32_t>(e.a);
-        switch (e.kind) {
-            case ScriptKind::Key: out.kind = MessageKind::KeyDown; break;
-            case ScriptKind::KeyUp: out.kind = MessageKind::KeyUp; break;
-            case ScriptKind::SysKey: out.kind = MessageKind::SysKeyDown; break;
-            case ScriptKind::Char: out.kind = MessageKind::Char; break;
-            case ScriptKind::Activate:
-                out.kind = MessageKind::Activate;
-                out.active = e.a != 0;
-                out.minimized = e.b != 0;
-                out.code = 0;
-                break;
-            default: out.kind = MessageKind::Close; break;
-        }
+        out = scriptedMessage(e);
         return true;
     }
     return false;
@@ -124,7 +110,10 @@ void HeadlessPlatform::injectMouseMove(int x, int y) {
 }
 
 void HeadlessPlatform::injectMouseButton(int button, bool pressed) {
-    if (button >= 0 && button < 8) buttons_[button] = pressed ? 0x80 : 0;
+    if (pressed)
+        buttons_.press(button);
+    else
+        buttons_.release(button);
 }
 
 MouseReadResult HeadlessPlatform::readMouse(MouseReading& out) {
@@ -135,7 +124,7 @@ MouseReadResult HeadlessPlatform::readMouse(MouseReading& out) {
     out.wheel = wheel_;
     out.gameX = x_;
     out.gameY = y_;
-    for (int i = 0; i < 8; ++i) out.buttons[i] = buttons_[i];
+    buttons_.read(out.buttons);
     lastReadX_ = x_;
     lastReadY_ = y_;
     wheel_ = 0;

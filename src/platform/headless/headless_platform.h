@@ -56,5 +56,5 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     bool acquired_ = false;
     int32_t x_ = 400, y_ = 350, lastReadX_ = 400, lastReadY_ = 350, wheel_ = 0;
-    uint8_t buttons_[8] = {};
+    ButtonLatch buttons_;
 };

@@ -33,6 +33,15 @@ bool driverWithoutScreenNotAskedFor(const char* driver, const char* requested) {
 }
 }  // namespace
 
+int gameButtonFromSdl(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
 uint32_t virtualKeyFromSdl(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<uint32_t>('A' + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<uint32_t>('0' + (key - SDLK_0));
@@ -79,6 +88,9 @@ SdlPlatform::SdlPlatform() {
         initialised_ = false;
         noDisplay_ = true;
     }
+    // Game controllers are a comfort: without them the game runs on with mouse and keyboard.
+    if (initialised_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        logWrite("Game controllers cannot be used: %s\n", SDL_GetError());
     counterStart_ = SDL_GetPerformanceCounter();
     counterPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     graphics_ = std::make_unique<SdlGraphicsDevice>(window_);
@@ -86,6 +98,8 @@ SdlPlatform::SdlPlatform() {
 
 SdlPlatform::~SdlPlatform() {
     audio_.close();  // the mixer closes before SDL quits
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    pads_.clear();
     graphics_.reset();
     destroyWindow();
     if (initialised_) SDL_Quit();
@@ -100,12 +114,23 @@ bool SdlPlatform::createWindow(const std::string& title, int width, int height, 
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
                                windowedHeight_, flags);
     if (!window_) return false;
-    SDL_SetWindowMinimumSize(window_, width / 2, height / 2);
+    setMinimumSize(width, height);
     SDL_StartTextInput();
     // The game draws its own cursor over its picture; the system's shows over the bars only.
     SDL_ShowCursor(SDL_DISABLE);
     cursorShown_ = false;
     return true;
+}
+
+// The window shrinks no further than the picture at its own size, where the smallest text is
+// still readable; a desktop smaller than that gets all it has.
+void SdlPlatform::setMinimumSize(int width, int height) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        width = std::min(width, desktop.w);
+        height = std::min(height, desktop.h);
+    }
+    SDL_SetWindowMinimumSize(window_, width, height);
 }
 
 void SdlPlatform::showWindow() {
@@ -190,15 +215,10 @@ void SdlPlatform::showCursorOverBars(int windowX, int windowY) {
 }
 
 void SdlPlatform::translateKeyDown(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return;  // a held key counts once (Pause and Home toggle)
-    uint32_t vk = virtualKeyFromSdl(key.keysym.sym);
-    if (vk == kKeyReturn && (key.keysym.mod & KMOD_ALT)) {
-        push(MessageKind::SysKeyDown, vk);  // Alt+Enter: no Return for the name entry
-        return;
-    }
-    if (vk) push(MessageKind::KeyDown, vk);
-    // Text input carries no Backspace or Return; the name entry needs them as characters.
-    if (vk == kKeyBackspace || vk == kKeyReturn) push(MessageKind::Char, vk);
+    Message messages[2];
+    const int count =
+        keyDownMessages(virtualKeyFromSdl(key.keysym.sym), key.repeat != 0, (key.keysym.mod & KMOD_ALT) != 0, messages);
+    for (int i = 0; i < count; ++i) queue_.push_back(messages[i]);
 }
 
 void SdlPlatform::destroyWindow() {
@@ -233,6 +253,8 @@ void SdlPlatform::translate(const SDL_Event& event) {
                     push(MessageKind::Activate, 0, true, false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: noteWindowSize(); break;
+                case SDL_WINDOWEVENT_LEAVE: pointerAway_ = true; break;
+                case SDL_WINDOWEVENT_ENTER: pointerAway_ = false; break;
                 default: break;
             }
             break;
@@ -245,7 +267,29 @@ void SdlPlatform::translate(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             for (const char16_t unit : narrowToWide(event.text.text)) push(MessageKind::Char, unit);
             break;
+        case SDL_CONTROLLERDEVICEADDED: openPad(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: closePad(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button < kPadButtons) {
+                Message m;
+                m.kind = MessageKind::PadButton;
+                m.code = event.cbutton.button;
+                m.active = event.type == SDL_CONTROLLERBUTTONDOWN;
+                queue_.push_back(m);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION: padAxis(event.caxis.axis, event.caxis.value); break;
+        // SDL turns a finger into the mouse (a tap clicks, a drag drags); touching_ tells the
+        // reading to hide the cursor once the finger is lifted.
+        case SDL_MOUSEBUTTONDOWN:
+            touching_ = event.button.which == SDL_TOUCH_MOUSEID;
+            buttons_.press(gameButtonFromSdl(event.button.button));
+            break;
+        case SDL_MOUSEBUTTONUP: buttons_.release(gameButtonFromSdl(event.button.button)); break;
         case SDL_MOUSEMOTION:
+            touching_ = event.motion.which == SDL_TOUCH_MOUSEID;
+            pointerAway_ = false;
             dx_ += event.motion.xrel;
             dy_ += event.motion.yrel;
             showCursorOverBars(event.motion.x, event.motion.y);
@@ -255,6 +299,49 @@ void SdlPlatform::translate(const SDL_Event& event) {
             break;
         default: break;
     }
+}
+
+// Hot-plugged: a controller joins when it is connected (SDL also tells of the ones present at
+// start); the game hears only whether one or more are there.
+void SdlPlatform::openPad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        logWrite("A game controller cannot be opened: %s\n", SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    for (SDL_GameController* open : pads_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
+            SDL_GameControllerClose(pad);  // told twice of the same controller
+            return;
+        }
+    logWrite("Game controller connected: %s\n", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+    pads_.push_back(pad);
+    if (pads_.size() == 1) push(MessageKind::PadConnected, 0, true);
+}
+
+void SdlPlatform::closePad(SDL_JoystickID id) {
+    for (size_t i = 0; i < pads_.size(); ++i) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[i])) != id) continue;
+        SDL_GameControllerClose(pads_[i]);
+        pads_.erase(pads_.begin() + static_cast<std::ptrdiff_t>(i));
+        logWrite("Game controller disconnected\n");
+        if (pads_.empty()) push(MessageKind::PadConnected, 0, false);
+        return;
+    }
+}
+
+// The left stick in sixteenths of its travel: a resting stick's jitter makes no messages.
+void SdlPlatform::padAxis(uint8_t axis, int16_t value) {
+    if (axis > SDL_CONTROLLER_AXIS_LEFTY) return;
+    const int32_t step = value / 2048 * 2048;
+    if (step == stick_[axis]) return;
+    stick_[axis] = step;
+    Message m;
+    m.kind = MessageKind::PadAxis;
+    m.code = axis;
+    m.value = step;
+    queue_.push_back(m);
 }
 
 bool SdlPlatform::peekMessage(Message& out) {
@@ -306,14 +393,25 @@ MouseReadResult SdlPlatform::readMouse(MouseReading& out) {
     if (!acquired_) return MouseReadResult::NotAcquired;
     out = MouseReading{};
     int x = 0, y = 0;
-    Uint32 buttons = SDL_GetMouseState(&x, &y);
+    SDL_GetMouseState(&x, &y);
     out.dx = dx_;
     out.dy = dy_;
     out.wheel = wheel_;
     dx_ = dy_ = wheel_ = 0;
-    out.buttons[0] = (buttons & SDL_BUTTON_LMASK) ? 0x80 : 0;
-    out.buttons[1] = (buttons & SDL_BUTTON_RMASK) ? 0x80 : 0;
-    out.buttons[2] = (buttons & SDL_BUTTON_MMASK) ? 0x80 : 0;
+    // The buttons come from the events, so that a click quicker than a frame is seen.
+    buttons_.read(out.buttons);
+    // A pointer that left the window is nowhere on the picture; one dragging something is
+    // captured by SDL and keeps reporting where it is.
+    // A lifted finger points nowhere, from the reading after the one that saw it lift (which
+    // releases the button where the finger was): no arrow is left on the screen and nothing
+    // stays hovered.
+    const bool pressedNow = (out.buttons[0] & 0x80) != 0;
+    const bool pressedBefore = pressedAtLastReading_;
+    pressedAtLastReading_ = pressedNow;
+    if ((pointerAway_ || touching_) && !fullScreen_ && !pressedNow && !pressedBefore) {
+        out.gameX = out.gameY = kPointerAwayCoordinate;
+        return MouseReadResult::Ok;
+    }
     int w = 800, h = 600;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     windowToGame(letterbox(w, h), x, y, out.gameX, out.gameY);

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class SdlPlatform : public Platform {
 public:
@@ -50,6 +51,10 @@ private:
     void noteWindowSize();
     void showCursorOverBars(int windowX, int windowY);
     void translateKeyDown(const SDL_KeyboardEvent& key);
+    void setMinimumSize(int width, int height);
+    void openPad(int deviceIndex);
+    void closePad(SDL_JoystickID id);
+    void padAxis(uint8_t axis, int16_t value);
 
     bool initialised_ = false;
     bool noDisplay_ = false;
@@ -62,9 +67,17 @@ private:
     int windowedWidth_ = 800, windowedHeight_ = 600;
     bool cursorShown_ = false;
     int32_t dx_ = 0, dy_ = 0, wheel_ = 0;
+    ButtonLatch buttons_;
+    bool pointerAway_ = false;
+    bool touching_ = false;  // the pointer is a finger on a touch screen
+    bool pressedAtLastReading_ = false;
+    std::vector<SDL_GameController*> pads_;
+    int32_t stick_[2] = {};  // the pointer left the window and has not come back
     uint64_t counterStart_ = 0;
     double counterPerMs_ = 1;
 };
 
 // SDL key symbol to the virtual-key code the typed history holds; 0 for keys the game ignores.
 uint32_t virtualKeyFromSdl(SDL_Keycode key);
+// SDL mouse button to the game's button index (0 left, 1 right, 2 middle); -1 for others.
+int gameButtonFromSdl(uint8_t button);

@@ -26,6 +26,16 @@ std::string currentWorldFolder = "data/game/worlds/1/";
 
 std::string WorldPicture(const char* name) { return currentWorldFolder + name; }
 
+void relaxPatience(GameTuning& tuning) {
+    for (CustomerTiming& t : tuning.customers) {
+        t.decMoodStand *= kRelaxedPatience;
+        t.decMoodSit *= kRelaxedPatience;
+        t.orderSnack *= kRelaxedPatience;
+    }
+    tuning.drive.timeWaitOrder *= kRelaxedPatience;
+    tuning.drive.timeWaitFood *= kRelaxedPatience;
+}
+
 const TableTuning* TableTuningFor(int seats) {
     switch (seats) {
         case 2: return &Tuning.tables[0];

@@ -147,3 +147,9 @@ extern GameTuning Tuning;
 
 // The tuning of a table size (2, 4 or 6 seats), or null for any other size.
 const TableTuning* TableTuningFor(int seats);
+
+// The relaxed pace: every wait that wears a guest's or a car's patience (the time between two
+// mood losses in the queue, at the table, for a snack; a car's wait for its order and its food)
+// lasts this many times as long.
+inline constexpr double kRelaxedPatience = 1.5;
+void relaxPatience(GameTuning& tuning);

@@ -206,6 +206,11 @@ void CLevel::BuildDay() {
     if (endless) Services->initGame.LoadEndlessTuning(WorldIndex);
 
     Services->initGame.LoadCustomerTimings();
+    if (RelaxedPace) {
+        relaxPatience(Tuning);
+        RelaxedInScore = true;
+        logWrite("Level: a relaxed day: guests and cars wait %g times as long\n", kRelaxedPatience);
+    }
     // The kitchen and the cook take their pictures from the day's world: the set comes first.
     Services->initGame.LoadWorldSkin(plan.worldSkin);
     kitchen = std::make_unique<CKitchen>();

@@ -39,6 +39,7 @@ int DaysPlayed = 0;
 int DaysPassed = 0;
 double SimulatedTicks = 0;
 StateTrace Trace;
+bool RelaxedInScore = false;
 
 void StateTrace::fold(const void* bytes, std::size_t count) {
     const auto* p = static_cast<const unsigned char*>(bytes);
@@ -66,6 +67,7 @@ void ResetGameCounters() {
     SelectedDay = 0;
     HighScoreRequest = KeepDayRequest = DropSavedDayRequest = false;
     NextDayIndex = 0;
+    RelaxedInScore = false;
     SimStep = 0;
     RenderPass = false;
     DaysPlayed = DaysPassed = 0;

@@ -42,6 +42,8 @@ extern bool HighScoreRequest;
 extern bool KeepDayRequest;
 extern bool DropSavedDayRequest;
 extern int NextDayIndex;
+// The running total holds a day played at the relaxed pace: it enters no high-score table.
+extern bool RelaxedInScore;
 
 extern double SimStep;   // length of the simulation step being run, at most 1 tick
 extern bool RenderPass;  // true while drawing to the screen, false in the animation pass
