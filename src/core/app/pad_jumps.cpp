@@ -15,9 +15,8 @@ constexpr long long kOnTargetDistance = 30;
 
 // Sorts by rows from the top (a row starts at its topmost point), each row from the left.
 void sortInReadingOrder(PadJumpTarget* targets, int count) {
-    std::sort(targets, targets + count, [](const PadJumpTarget& a, const PadJumpTarget& b) {
-        return std::tie(a.y, a.x) < std::tie(b.y, b.x);
-    });
+    std::sort(targets, targets + count,
+              [](const PadJumpTarget& a, const PadJumpTarget& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
     int rowStart = 0;
     while (rowStart < count) {
         int rowEnd = rowStart + 1;
