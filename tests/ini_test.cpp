@@ -106,6 +106,15 @@ TEST(Ini, SkipsAUtf8ByteOrderMark) {
     EXPECT_EQ(iniSetValue(text, "CONFIG", "FullScreen", "1"), "\xEF\xBB\xBF[CONFIG]\nFullScreen=1\n");
 }
 
+// Only the first mark is skipped, by the reader and the writer alike: a value written into a
+// file that starts with two reads back (the writer once looked past both and set the key in a
+// section the reader cannot see).
+TEST(Ini, AValueWrittenAfterTwoByteOrderMarksReadsBack) {
+    const std::string text = "\xEF\xBB\xBF\xEF\xBB\xBF[CONFIG]\nFullScreen=0\n";
+    const std::string written = iniSetValue(text, "CONFIG", "FullScreen", "1");
+    EXPECT_EQ(IniFile::parse(written).getInt("CONFIG", "FullScreen", 3), 1);
+}
+
 // A config.ini the game cannot read keeps every byte: the write is refused, not made over an
 // empty file.
 TEST(Ini, NeverWritesOverAFileItCannotRead) {

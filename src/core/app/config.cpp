@@ -22,6 +22,10 @@ AppConfig readAppConfig(const std::string& path) {
         logWrite("%s cannot be read (%s): the defaults are used\n", path.c_str(), problem.c_str());
     else if (problem.empty() && !ini.hasSection("CONFIG"))
         logWrite("%s has no [CONFIG] section: the defaults are used\n", path.c_str());
+    return appConfigFromIni(ini);
+}
+
+AppConfig appConfigFromIni(const IniFile& ini) {
     AppConfig c;
     c.fullScreen = ini.getInt("CONFIG", "FullScreen", 3);
     c.loadingLog = ini.getInt("CONFIG", "LoadingLog", 3);

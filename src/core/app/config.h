@@ -2,6 +2,8 @@
 // The user's config.ini (section CONFIG): display, logging, debug and quick-start switches.
 #include <string>
 
+class IniFile;
+
 struct AppConfig {
     int fullScreen = 3;
     int loadingLog = 3;
@@ -27,6 +29,8 @@ struct AppConfig {
 };
 
 AppConfig readAppConfig(const std::string& path);
+// The settings of a parsed config.ini, each brought into the range the game accepts.
+AppConfig appConfigFromIni(const IniFile& ini);
 // A config.ini that is there but cannot be read is never written over: false, and the first
 // refusal of the run is logged.
 bool writeFullScreen(const std::string& path, int fullScreen);

@@ -52,7 +52,10 @@ void cSound::readVolumes() {
         logWrite("%s missing: every sound plays at full volume\n", kSoundVolumesPath);
         return;
     }
-    cXmlNode document(*block, kSoundVolumesPath);
+    applyVolumes(cXmlNode(*block, kSoundVolumesPath));
+}
+
+void cSound::applyVolumes(const cXmlNode& document) {
     int value = 0;
     for (size_t i = 0; i < clips_.size(); ++i) {
         const char* name = soundCatalogue()[i].name;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class cXmlNode;
+
 class cSound {
 public:
     // A random whole number in 0 .. n - 1 from the game's generator; the catalogue draws one
@@ -79,6 +81,9 @@ public:
     bool MusicPlaying() { return musicPlaying(); }
     void PauseMusic() { pauseMusic(); }
     void ResumeMusic() { resumeMusic(); }
+
+    // Sets the clips' volumes from a parsed sounds.xml (loadSounds reads the file).
+    void applyVolumes(const cXmlNode& document);
 
 private:
     void readVolumes();

@@ -47,18 +47,21 @@ cHintPanel::~cHintPanel() = default;
 void cHintPanel::LoadHints() {
     std::unique_ptr<cXmlNode> document = loadLayoutDocument(kHintsFile);
     const cXmlNode* root = document ? rootElement(*document) : nullptr;
-    if (!root) return;
-    LoadLayout(*root);
-    animation_.LoadLayout(*root, kOwner);
+    if (root) LoadHints(*root);
+}
+
+void cHintPanel::LoadHints(const cXmlNode& root) {
+    LoadLayout(root);
+    animation_.LoadLayout(root, kOwner);
     std::string sheet;
     int frames = 1, perRow = 1, w = 0, h = 0;
     double speed = 0;
-    layoutName(*root, u"pic_arrow", sheet);
-    layoutInt(*root, u"countFrame", frames);
-    layoutInt(*root, u"countFrameInLine", perRow);
-    layoutDouble(*root, u"speedAnim", speed);
-    layoutInt(*root, u"sizeFrameX", w);
-    layoutInt(*root, u"sizeFrameY", h);
+    layoutName(root, u"pic_arrow", sheet);
+    layoutInt(root, u"countFrame", frames);
+    layoutInt(root, u"countFrameInLine", perRow);
+    layoutDouble(root, u"speedAnim", speed);
+    layoutInt(root, u"sizeFrameX", w);
+    layoutInt(root, u"sizeFrameY", h);
     for (cAnimPicture* arrow : arrows_) {
         arrow->SetPicture(sheet);
         arrow->SetFrameCount(frames);
@@ -69,7 +72,7 @@ void cHintPanel::LoadHints() {
     }
     for (int t = 0; t < kTutorials; ++t) {
         tutorials_[t].assign(kHintsPerTutorial[t], Hint{});
-        const cXmlNode* tutorial = layoutChild(*root, ("Tutorial" + std::to_string(t + 1)).c_str(), kOwner);
+        const cXmlNode* tutorial = layoutChild(root, ("Tutorial" + std::to_string(t + 1)).c_str(), kOwner);
         for (int i = 0; tutorial && i < kHintsPerTutorial[t]; ++i) {
             const cXmlNode* e = optionalLayoutChild(*tutorial, ("Hint_" + std::to_string(i)).c_str());
             if (!e) continue;

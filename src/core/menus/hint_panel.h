@@ -20,6 +20,8 @@ public:
 
     // Reads "data/config/hints.xml".
     void LoadHints();
+    // Reads the hints from the file's root element.
+    void LoadHints(const cXmlNode& root);
     // Tutorial t's hint h, both clamped to the hints that exist.
     void ShowHint(int tutorial, int hint);
     // Starts the fade-out; nothing when the panel is not shown.

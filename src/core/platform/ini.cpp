@@ -151,11 +151,10 @@ std::string iniGetString(const std::string& section, const std::string& key, con
     return v;
 }
 
-std::string iniSetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
-    if (startsWithUtf8Mark(text)) {
-        text.remove_prefix(kUtf8Mark.size());
-        return std::string(kUtf8Mark) + iniSetValue(text, section, key, value);
-    }
+namespace {
+// The text without its byte-order mark: the key set in the section as the reader finds them.
+std::string setValueInLines(std::string_view text, std::string_view section, std::string_view key,
+                            std::string_view value) {
     std::vector<std::string_view> lines = splitLines(text);
     std::string newLine = std::string(trim(key)) + "=" + std::string(value);
 
@@ -190,6 +189,14 @@ std::string iniSetValue(std::string_view text, std::string_view section, std::st
         out += "[" + std::string(trim(section)) + "]\n" + newLine + "\n";
     }
     return out;
+}
+}  // namespace
+
+// The mark is kept and skipped once, as the reader skips it: a second one belongs to the text.
+std::string iniSetValue(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+    if (!startsWithUtf8Mark(text)) return setValueInLines(text, section, key, value);
+    text.remove_prefix(kUtf8Mark.size());
+    return std::string(kUtf8Mark) + setValueInLines(text, section, key, value);
 }
 
 bool iniWriteString(const std::string& section, const std::string& key, const std::string& value,

@@ -12,6 +12,7 @@
 #include "game/model/counters.h"
 #include "game/model/game_services.h"
 #include "game/model/random.h"
+#include "platform/process_memory.h"
 #include "resources/resource_manager.h"
 #include "settings/settings.h"
 
@@ -326,6 +327,9 @@ void CGameLoop::EndlessCheck() {
         Services->hud.GrantUpgradePoint();
         Services->sound.play("upgrade");
         if (level && level->peopleList) level->peopleList->AddColour();
+        // The endless day is built once: its memory is sampled as its goals are reached.
+        logWrite("Memory when the endless goal of %d was reached: %ld KiB at the peak\n", PreviousGoal,
+                 peakResidentKiB());
     }
     Stars -= TablesLost;
     ShiftTablesLost += TablesLost;

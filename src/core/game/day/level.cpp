@@ -11,11 +11,16 @@
 #include "game/model/random.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "platform/process_memory.h"
 #include "resources/file_block.h"
 #include "resources/resource_manager.h"
 #include "resources/xml.h"
 #include "settings/settings.h"
 #include "ui/cursor.h"
+
+#ifdef TW_PLANTED_LEAK
+#include "engine/picture.h"
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -106,6 +111,26 @@ void loadPicture(const std::string& path) {
 void releasePicture(const std::string& path) {
     if (Services && !path.empty()) Services->resources.releaseBitmap(path);
 }
+
+// The memory at the start of each day, for the long runs that check it stays flat.
+void logDayMemory(bool endless) {
+    const ProcessMemory memory = processMemory();
+    if (endless)
+        logWrite("Memory at the start of the endless day of world %d: %ld KiB resident, %ld KiB at the peak\n",
+                 WorldIndex + 1, memory.residentKiB, memory.peakKiB);
+    else
+        logWrite("Memory at the start of day %d of world %d: %ld KiB resident, %ld KiB at the peak\n", LevelIndex + 1,
+                 WorldIndex + 1, memory.residentKiB, memory.peakKiB);
+}
+
+#ifdef TW_PLANTED_LEAK
+// Built only by the soak's check of itself (cmake -DTW_PLANTED_LEAK=ON), never in the game: every
+// day decodes its background once more and never gives the picture back.
+void leakBackgroundCopy(const std::string& path) {
+    auto* copy = new DecodedPicture;
+    readPicture(path, *copy);
+}
+#endif
 
 constexpr const char* kClosedPicture = "data/game/common/closed.dds";
 constexpr const char* kRefusedPicture = "data/game/common/refused.dds";
@@ -251,6 +276,10 @@ void CLevel::BuildDay() {
     kitchen->SetDrive(drive.get());
     BuildWaiter(plan);
     FillDrawList();
+#ifdef TW_PLANTED_LEAK
+    leakBackgroundCopy(backgroundPath);
+#endif
+    logDayMemory(endless);
 }
 
 void CLevel::ReadDecor(const cXmlNode* element) {
