@@ -1,6 +1,11 @@
 # The game alone, for the browser (Emscripten) and for Windows (MinGW-w64): the libraries come
 # from the prefix scripts/build-deps fills, static; the content pack, the tool, the tests and
 # the packages stay with the native build, since the pack is the same on every system.
+if(EMSCRIPTEN)
+  # Only the libraries' prefix: the build machine's own .pc files (its SDL2_mixer among them) name
+  # its system folders, whose headers are not the browser's. Set here, so a reconfigure keeps it.
+  set(ENV{PKG_CONFIG_LIBDIR} "${CMAKE_PREFIX_PATH}/lib/pkgconfig:${CMAKE_PREFIX_PATH}/share/pkgconfig")
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(EXPAT REQUIRED)
 find_package(PNG REQUIRED)

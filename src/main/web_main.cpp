@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
     Options& options = run->options;
     if (!options.inputFile.empty() || !options.recordFile.empty() || !options.screenshotFile.empty())
         return fail("recorded input and screenshots are not available in the browser");
+    // The page is the game's window: the browser's own full screen scales the canvas, and the
+    // pointer is read where it is (the desktop's full screen moves the cursor by the mouse's steps).
+    options.fullScreen = false;
     setDataDirectory(options.dataDir.empty() ? kWebDataDirectory : options.dataDir);
     keepPlayerFilesInBrowserStorage();
     // Keys go to the canvas (which the page focuses), not to the whole page.
