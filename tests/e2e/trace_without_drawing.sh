@@ -16,4 +16,14 @@ status=$?
 [ "$status" -ne "$TW_NO_GL_STATUS" ] || skip_test "no OpenGL context can be made on this machine"
 [ "$status" -eq 0 ] || { echo "the run with GL exited $status: $with"; exit 1; }
 [ "$with" = "$without" ] || { printf 'traces differ\n  without GL: %s\n  with GL:    %s\n' "$without" "$with"; exit 1; }
+
+# The automatic player's day 1 past its first service: the waiter walks in front of and behind the
+# tables, so the order in which the restaurant is drawn changes on the way.
+options=(--headless --bot --day 0 --seed 1 --frames 1500 --summary --user-dir "$work/bot" --data-dir "$build")
+without=$("$game" "${options[@]}") || { echo "the automatic player's run without GL failed"; exit 1; }
+with=$(SDL_VIDEODRIVER=offscreen "$game" "${options[@]}" --screenshot "$work/bot.png" --at-frame 1499 2>&1) || {
+  echo "the automatic player's run with GL failed: $with"
+  exit 1
+}
+[ "$with" = "$without" ] || { printf 'automatic player: traces differ\n  without GL: %s\n  with GL:    %s\n' "$without" "$with"; exit 1; }
 echo "trace_without_drawing: ok"

@@ -642,7 +642,9 @@ void CLevel::Draw() {
     if (PlayMode == 0 && LevelClock <= 0) DrawPicture(kClosedPicture, Tuning.common.posClosed);
     kitchen->Draw();
     peopleList->InsertIntoDrawList(drawList);
-    if (RenderPass) SortDrawList(drawList);
+    // Sorted in the animation pass too: its bookkeeping runs in this order and draws from the
+    // game's random numbers, so a run that is never drawn must keep the same order.
+    SortDrawList(drawList);
     for (cObject* object : drawList) object->Draw();
     peopleList->RemoveFromDrawList(drawList);
     waiter->DrawMarkers();
