@@ -173,16 +173,6 @@ void cComics::ReadStory(const cXmlNode& root) {
     ShowPage();
 }
 
-void cComics::SetShown(iView& view, bool shown) {
-    if (shown) {
-        view.Show();
-        view.Enable();
-    } else {
-        view.Hide();
-        view.Disable();
-    }
-}
-
 // The last story is closed with End and names the player; the others are paged through with
 // Previous and Next, Next on the last page closing them.
 void cComics::SetUpButtons() {

@@ -67,7 +67,6 @@ private:
     void TurnForThePlayer();
     void TurnOnClick();
     bool OverAButton() const;
-    static void SetShown(iView& view, bool shown);
 
     cPicture* sheets_;
     cPicture2* panel_;

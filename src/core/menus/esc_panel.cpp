@@ -64,25 +64,13 @@ cEscPanel::Cost cEscPanel::RestartCost() const {
 
 const cText2D& cEscPanel::ShownCost() const { return *costs_[RestartCost()]; }
 
-namespace {
-void showIf(iView& view, bool shown) {
-    if (shown) {
-        view.Show();
-        view.Enable();
-    } else {
-        view.Hide();
-        view.Disable();
-    }
-}
-}  // namespace
-
 void cEscPanel::ShowQuestion(bool asking) {
     asking_ = asking;
-    for (cButton* button : {continueButton_, restartButton_, mainMenuButton_}) showIf(*button, !asking);
-    for (cButton* button : {yesButton_, noButton_}) showIf(*button, asking);
-    showIf(*question_, asking);
+    for (cButton* button : {continueButton_, restartButton_, mainMenuButton_}) SetShown(*button, !asking);
+    for (cButton* button : {yesButton_, noButton_}) SetShown(*button, asking);
+    SetShown(*question_, asking);
     const Cost cost = RestartCost();
-    for (int i = 0; i < kCosts; ++i) showIf(*costs_[i], asking && i == cost);
+    for (int i = 0; i < kCosts; ++i) SetShown(*costs_[i], asking && i == cost);
 }
 
 void cEscPanel::AskRestart() { ShowQuestion(true); }

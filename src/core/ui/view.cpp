@@ -101,6 +101,16 @@ double cView::GetInterfaceStep() const { return InterfaceStep; }
 ScreenPoint cView::GetMousePosition() const { return {Input.mouseX, Input.mouseY}; }
 ScreenPoint cView::GetScreenSize() const { return {kScreenWidth, kScreenHeight}; }
 
+void SetShown(iView& view, bool shown) {
+    if (shown) {
+        view.Show();
+        view.Enable();
+    } else {
+        view.Hide();
+        view.Disable();
+    }
+}
+
 void ForEachView(iView& root, const std::function<void(iView&)>& function) {
     function(root);
     for (size_t i = 0; i < root.Children().size(); ++i) ForEachView(*root.Children()[i], function);

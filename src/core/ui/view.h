@@ -123,6 +123,8 @@ public:
 };
 
 // Calls the function on the root, then on each child, depth first.
+// Shown and clickable, or hidden and inert.
+void SetShown(iView& view, bool shown);
 void ForEachView(iView& root, const std::function<void(iView&)>& function);
 // Each view of the tree takes (or lets go of) its resources once: a second acquire of a view
 // that holds them, or a release of one that does not, changes nothing.
